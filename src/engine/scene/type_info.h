@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/codec.h"
+
+namespace engine {
+
+/// One listed field. `self` is the `Entity` that has it, or the plain record.
+struct FieldInfo {
+    virtual ~FieldInfo() = default;
+    virtual void Read(const Data& data, void* self, Object* holder) const = 0;
+    virtual void Copy(const void* from, void* to, const CopyMap& map) const = 0;
+    virtual std::string Write(const void* self) const = 0;
+
+    std::string_view name;
+    bool required = false;
+    std::function<void(Component&)> fillIn;  ///< Supplies the value when content gives none.
+};
+
+struct OperationInfo {
+    std::string_view name;
+    void (*check)(const Argument&);  ///< Throws for an argument of the wrong kind.
+    std::function<void(Entity&, const Argument&)> call;
+};
+
+/// What a class says of itself in `Describe`. Loading, copying and checking all go by it.
+struct TypeInfo {
+    /// Null for an unknown name or class.
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(const std::type_info& type);
+    /// Every class with an `ENGINE_TYPE`, by name.
+    static std::vector<const TypeInfo*> All();
+    static TypeInfo& Register(const std::type_info& type);
+
+    FieldInfo& AddField(std::string_view name, FieldInfo* adopted);
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+
+    /// Sets the fields from descriptions of which each overrides those before it.
+    void Read(std::span<const Data* const> layers, void* self, Object* holder) const;
+    void Copy(const void* from, void* to, const CopyMap& map) const;
+    std::string Write(const void* self) const;
+
+    std::string name;
+    bool isComponent = false;
+    Entity* (*create)() = nullptr;
+    std::vector<std::unique_ptr<FieldInfo>> fields;
+    std::vector<OperationInfo> operations;
+};
+
+/// An operation's argument as a bool, int, float, string or optional int; throws when it is something else.
+template <class T>
+T ArgumentAs(const Argument& argument);
+
+}  // namespace engine
