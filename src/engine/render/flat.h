@@ -24,14 +24,22 @@ struct FlatVertex {
     Color color;
 };
 
+class Camera;
+
+/// A camera's picture, shown among the flat things on the screen.
+struct CameraInset {
+    Ref<const Camera> camera;
+    Rect area;  ///< In screen pixels.
+};
+
 /// Unlit, blended, two-sided triangles, drawn in order: widgets, text and numbers.
 struct FlatBatch {
     Ref<const Texture> texture;        ///< None is plain white.
     std::optional<Rect> clip;          ///< In screen pixels; on the screen only.
     std::vector<FlatVertex> vertices;  ///< Three to a triangle.
+    std::optional<CameraInset> inset;  ///< Drawn before the triangles; on the screen only.
+    bool additive = false;             ///< Adds its light to what is behind, in place of covering it.
 };
-
-class Camera;
 
 /// Where whatever draws flat things hands them to the picture. The events are raised only when a frame is drawn.
 struct FlatLayers {
