@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/signal.h"
+#include "engine/widgets/selectable.h"
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    static void Describe(Type<Button>& type);
+
+    Signal<> Clicked;  ///< "onClick" in content.
+
+private:
+    void OnPressed() override { Clicked.Raise(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/roster.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// A component that can tell a `SizeFitter` how large its object should be.
+class Measurable {
+public:
+    virtual Vec2 PreferredSize() const = 0;
+
+protected:
+    ~Measurable() = default;
+};
+
+/// A component that places or sizes rectangles in each frame's layout phase, after those below it have.
+class LayoutRule : public Component, public Roster<LayoutRule> {
+public:
+    /// Does so now, for code that wants to read the result.
+    void LayOut();
+
+private:
+    class Pass;
+
+    void OnEnable() override;
+    void OnDisable() override { Leave(); }
+
+    virtual void Apply() = 0;
+};
+
+/// Sizes its rectangle to the text or the layout group on its object.
+class SizeFitter final : public LayoutRule {
+public:
+    static void Describe(Type<SizeFitter>& type);
+
+private:
+    void Apply() override;
+
+    bool horizontal = false;
+    bool vertical = false;
+};
+
+/// Lines up its active children, which keep their sizes: rightwards in a row, or downwards in a column.
+class LayoutGroup final : public LayoutRule, public Measurable {
+public:
+    static void Describe(Type<LayoutGroup>& type);
+
+    Vec2 PreferredSize() const override;
+
+private:
+    void Apply() override;
+
+    bool vertical = false;
+    float spacing = 0;
+    Vec2 padding;
+    Vec2 align{0.5f};  ///< Where the line sits in the room that is left over; (0, 0) is the bottom left.
+};
+
+/// Gives its rectangle another place while the screen is taller than wide. What it does not name stays as it is.
+class PortraitLayout final : public Component {
+public:
+    static void Describe(Type<PortraitLayout>& type);
+
+private:
+    void OnCreate() override;
+
+    /// Trades its values for the rectangle's when the screen has turned.
+    void FollowScreen();
+
+    std::optional<Vec2> anchor;
+    std::optional<Vec2> position;
+    std::optional<Vec2> size;
+    std::optional<float> scale;
+    bool portrait = false;
+};
+
+}  // namespace engine
