@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// An upright cylinder, standing on its object, that agents steer round. It may move, and cuts no hole in the mesh.
+class NavMeshObstacle final : public Component {
+public:
+    static void Describe(Type<NavMeshObstacle>& type);
+
+    float Radius() const { return radius; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float radius = 0.5f;
+};
+
+}  // namespace engine
