@@ -12,7 +12,6 @@
 namespace engine {
 
 class Model;
-class Outline;
 
 /// Shows a model at its transform while it is enabled. Renderers of one model are drawn together, whatever their
 /// paint and materials.
@@ -51,12 +50,8 @@ public:
     /// Raised late in a frame in which it has gone out of view, or is out of view when first asked for.
     Event<>& BecameInvisible();
 
-    /// The enabled outline around it, or null.
-    const Outline* GetOutline() const;
-
 private:
-    friend class Outline;
-    friend class Scenery;
+    friend friend class Scenery;
     class Watch;
 
     void OnEnable() override;
