@@ -94,7 +94,7 @@ private:
         bool down;
     };
     struct KeyReport {
-        std::string path;
+        std::string name;
         bool down;
     };
     struct TextReport {
@@ -102,6 +102,11 @@ private:
     };
     struct ReleaseReport {};
     using Report = std::variant<TouchReport, MotionReport, ButtonReport, KeyReport, TextReport, ReleaseReport>;
+
+    struct Key {
+        std::string path;  ///< Of its control.
+        bool down = false;
+    };
 
     void ApplyReports();
     void Apply(const TouchReport& report);
@@ -113,6 +118,7 @@ private:
 
     /// Brings the keys' controls and the capture in line with the focus.
     void RouteDevices();
+    void ReleaseMouseControls();
     Pointer* FindPointer(int id);
     Pointer& Mouse();
     void RemovePointer(int id, const Event<const Pointer&>& notice);
@@ -121,7 +127,7 @@ private:
     std::vector<Report> applying;
     std::vector<Pointer> pointers;
     std::map<std::string, Vec2, std::less<>> controls;
-    std::map<std::string, bool, std::less<>> keys;  ///< Which are down, by control path.
+    std::map<std::string, Key, std::less<>> keys;
     Vec2 mousePosition;
     Vec2 mouseMotion;
     InputFocus focus = InputFocus::Free;

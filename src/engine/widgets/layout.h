@@ -20,7 +20,7 @@ protected:
 class LayoutRule : public Component, public Roster<LayoutRule> {
 public:
     /// Does so now, for code that wants to read the result.
-    void LayOut();
+    virtual void LayOut() = 0;
 
 private:
     class Pass;
@@ -28,7 +28,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { Leave(); }
 
-    virtual void Apply() = 0;
+    /// The order among the rules of one object.
+    virtual int Stage() const = 0;
 };
 
 /// Sizes its rectangle to the text or the layout group on its object.
@@ -36,8 +37,10 @@ class SizeFitter final : public LayoutRule {
 public:
     static void Describe(Type<SizeFitter>& type);
 
+    void LayOut() override;
+
 private:
-    void Apply() override;
+    int Stage() const override { return 0; }
 
     bool horizontal = false;
     bool vertical = false;
@@ -49,9 +52,10 @@ public:
     static void Describe(Type<LayoutGroup>& type);
 
     Vec2 PreferredSize() const override;
+    void LayOut() override;
 
 private:
-    void Apply() override;
+    int Stage() const override { return 1; }
 
     bool vertical = false;
     float spacing = 0;
@@ -74,7 +78,7 @@ private:
     std::optional<Vec2> position;
     std::optional<Vec2> size;
     std::optional<float> scale;
-    bool portrait = false;
+    bool swapped = false;  ///< Listed, so that a copy of a live widget knows which values it holds.
 };
 
 }  // namespace engine

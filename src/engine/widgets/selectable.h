@@ -72,6 +72,7 @@ private:
     int pointersDown = 0;
     bool hovered = false;
     bool selected = false;
+    bool squeezed = false;
     Glide<float> squeeze{1};
 };
 

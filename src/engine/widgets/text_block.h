@@ -30,6 +30,9 @@ public:
     Vec2 Size() const { return size; }
     void Paint(Painter& painter, Vec2 topLeft, const TextStyle& style) const;
 
+    /// Centred and outlined, one unit to the em, as text is that stands in the scene at `pose`.
+    void PaintInWorld(Painter& painter, const Mat4& pose, Color color, Color outlineColor) const;
+
     static std::string WithoutTags(std::string_view richText);
 
 private:

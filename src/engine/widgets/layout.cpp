@@ -1,0 +1,125 @@
+#include "engine/widgets/layout.h"
+
+#include "engine/core/device.h"
+#include "engine/core/frame.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/rect_transform.h"
+
+namespace engine {
+namespace {
+
+/// Null for a child that takes no part in layout.
+RectTransform* ActiveRect(Transform* child) {
+    return child->GetObject().IsActiveSelf() ? dynamic_cast<RectTransform*>(child) : nullptr;
+}
+
+int DepthOf(const Component& component) {
+    int depth = 0;
+    for (const Transform* at = &component.GetTransform(); at; at = at->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+/// Applies the enabled rules once a frame, deepest first.
+class LayoutRule::Pass : public Tracked {
+public:
+    Pass() { During(Phase::Layout).Add(this, &Pass::Run); }
+
+private:
+    void Run() {
+        order.clear();
+        for (LayoutRule* rule : All()) order.push_back({-DepthOf(*rule), rule->Stage(), order.size()});
+        std::ranges::sort(order);
+        for (const auto& [depth, stage, index] : order) All()[index]->LayOut();
+    }
+
+    std::vector<std::tuple<int, int, std::size_t>> order;
+};
+
+void LayoutRule::OnEnable() {
+    Static<Pass>();
+    Join();
+}
+
+ENGINE_TYPE(SizeFitter);
+
+void SizeFitter::Describe(Type<SizeFitter>& type) {
+    type.Field("horizontal", &SizeFitter::horizontal).Field("vertical", &SizeFitter::vertical);
+}
+
+void SizeFitter::LayOut() {
+    RectTransform& rect = RectOf(*this);
+    const Vec2 growth = (Require<Measurable>().PreferredSize() - rect.Size()) * Vec2(horizontal, vertical);
+    if (growth != Vec2()) rect.SetSizeDelta(rect.SizeDelta() + growth);
+}
+
+ENGINE_TYPE(LayoutGroup);
+
+void LayoutGroup::Describe(Type<LayoutGroup>& type) {
+    type.Field("vertical", &LayoutGroup::vertical)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("padding", &LayoutGroup::padding)
+        .Field("align", &LayoutGroup::align);
+}
+
+Vec2 LayoutGroup::PreferredSize() const {
+    const int along = vertical;
+    Vec2 size;
+    float gap = 0;
+    for (Transform* child : GetTransform().Children()) {
+        const RectTransform* rect = ActiveRect(child);
+        if (!rect) continue;
+        size[along] += std::exchange(gap, spacing) + rect->Size()[along];
+        size[1 - along] = std::max(size[1 - along], rect->Size()[1 - along]);
+    }
+    return size + 2.0f * padding;
+}
+
+void LayoutGroup::LayOut() {
+    const int along = vertical;
+    const Rect own = RectOf(*this).LocalRect();
+    const Vec2 line = PreferredSize() - 2.0f * padding;
+    const Vec2 lineMin = own.min + padding + (own.Size() - 2.0f * padding - line) * align;
+    float passed = 0;
+    for (Transform* child : GetTransform().Children()) {
+        RectTransform* rect = ActiveRect(child);
+        if (!rect) continue;
+        const Vec2 size = rect->Size();
+        Vec2 corner = (line - size) * align;
+        corner[along] = vertical ? line.y - passed - size.y : passed;
+        passed += size[along] + spacing;
+        const Vec3 position{lineMin + corner + size * rect->Pivot(), 0};
+        if (position != rect->LocalPosition()) rect->SetLocalPosition(position);
+    }
+}
+
+ENGINE_TYPE(PortraitLayout);
+
+void PortraitLayout::Describe(Type<PortraitLayout>& type) {
+    type.Field("anchor", &PortraitLayout::anchor)
+        .Field("position", &PortraitLayout::position)
+        .Field("size", &PortraitLayout::size)
+        .Field("scale", &PortraitLayout::scale)
+        .Field("swapped", &PortraitLayout::swapped);
+}
+
+void PortraitLayout::OnCreate() {
+    Device::Current().Resized.Add(this, &PortraitLayout::FollowScreen);
+    FollowScreen();
+}
+
+void PortraitLayout::FollowScreen() {
+    const bool portrait = Device::Current().IsPortrait();
+    if (std::exchange(swapped, portrait) == portrait) return;
+    RectTransform& rect = RectOf(*this);
+    if (anchor) {
+        const Vec2 other = std::exchange(*anchor, rect.AnchorMin());
+        rect.SetAnchors(other, other);
+    }
+    if (position) rect.SetAnchoredPosition(std::exchange(*position, rect.AnchoredPosition()));
+    if (size) rect.SetSizeDelta(std::exchange(*size, rect.SizeDelta()));
+    if (scale) rect.SetLocalScale(std::exchange(*scale, rect.LocalScale().x));
+}
+
+}  // namespace engine

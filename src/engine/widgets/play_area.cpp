@@ -1,0 +1,9 @@
+#include "engine/widgets/play_area.h"
+
+#include "engine/scene/describe.h"
+
+namespace engine {
+
+ENGINE_TYPE(PlayArea);
+
+}  // namespace engine
