@@ -6,12 +6,11 @@
 
 #include "engine/math/shapes.h"
 #include "engine/render/material.h"
+#include "engine/render/model.h"
 #include "engine/render/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {
-
-class Model;
 
 /// Shows a model at its transform while it is enabled. Renderers of one model are drawn together, whatever their
 /// paint and materials.
@@ -51,7 +50,7 @@ public:
     Event<>& BecameInvisible();
 
 private:
-    friend friend class Scenery;
+    friend class Scenery;
     class Watch;
 
     void OnEnable() override;
@@ -65,7 +64,6 @@ private:
     std::vector<Ref<Material>> materials;  ///< In place of `material`, unless empty.
     std::vector<std::unique_ptr<Material>> instances;
     std::vector<float> blendWeights;
-    Ref<const Component> outline;
     Event<> becameInvisible;
     bool merged = false;  ///< A `Scenery` draws it.
 };
