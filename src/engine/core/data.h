@@ -28,6 +28,7 @@ public:
 
     Kind GetKind() const { return kind; }
     bool Is(Kind other) const { return kind == other; }
+    /// A number written without a fraction, in the range of an int.
     bool IsInt() const;
 
     bool Bool() const;
@@ -45,6 +46,9 @@ public:
     /// A map's member that has to be there.
     const Data& operator[](std::string_view name) const;
 
+    /// Written out again, without comments or spaces.
+    std::string Json() const;
+
     /// Such as "scenes/master.json: objects/Loader/Tidewrack.LevelLoader/reloadEvent".
     std::string Place() const;
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -56,8 +60,8 @@ private:
 
     Kind kind = Kind::Null;
     double number = 0;
-    std::string text;
-    std::string key;  ///< At the root, the file's name.
+    std::string text;  ///< Of a number, its digits.
+    std::string key;   ///< At the root, the file's name.
     std::vector<Data> children;
     const Data* parent = nullptr;
 };

@@ -75,8 +75,12 @@ public:
 
 protected:
     friend class Sequence;
+    friend Tween DelayedCall(Owner owner, float seconds, std::function<void()> callback);
 
     explicit Tween(std::shared_ptr<TweenState> state) : state(std::move(state)) {}
+
+    template <class T>
+    Tween With(T TweenState::*setting, std::type_identity_t<T> value) const;
 
     std::shared_ptr<TweenState> state;
 };

@@ -80,6 +80,20 @@ struct Codec<const Data*> {
     static void Read(const Data& data, const Data*& value, Object*) { value = &data; }
 };
 
+/// The index of the layer that `data` names.
+int ReadLayer(const Data& data);
+/// Runs `call`; any exception from it becomes a `ContentError` that names the place of `data`.
+template <class F>
+auto Blaming(const Data& data, F&& call) {
+    try {
+        return call();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        data.Fail(error.what());
+    }
+}
+
 int ReadEnumerator(const Data& data, std::span<const std::string_view> names);
 
 /// By name, or by number.

@@ -38,6 +38,10 @@ public:
 
     /// The description at `path`, or null. It lives as long as the application.
     const Data* Find(std::string_view path);
+    /// `Find` for a description that has to be there.
+    const Data& Require(std::string_view path);
+    /// The descriptions that `description` stands on through "template", lowest first, and then itself.
+    std::vector<const Data*> Layers(const Data& description);
     /// A file of any kind, by its whole name.
     std::string ReadText(std::string_view file) const;
     /// The paths of all descriptions, in order, with each library's entries in place of the library.
@@ -60,10 +64,11 @@ public:
 private:
     friend class World;
 
-    const Data* File(const std::string& path);
+    const Data* File(std::string_view path);
+    const Data* DescribeFileAsset(std::string_view file, const Wanted& wanted);
     void* Load(std::string_view path, const Wanted& wanted, const Data* reference);
     Entity& Make(const Data& description, std::string_view path, const Wanted& wanted);
-    Entity& MakeAsset(const Data& description, std::string_view path, const Wanted& wanted);
+    Entity& MakeAsset(std::span<const Data* const> layers, std::string_view path, const TypeInfo& type);
     Entity& MakeTemplate(const Data& description, std::string_view path);
     void Close();
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Scene;
+struct Placement;
 
 /// A named thing in a scene: a transform and its components. One without a scene is a template, which is inert: its
 /// components can be read and copied, but get no life-cycle calls.
@@ -81,8 +82,13 @@ private:
     /// Makes an object that is in no scene yet. It is owned through its parent, or by whoever takes the root.
     static Object& Assemble(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     Component& Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Component> Detach(Component& component);
     /// Hangs an assembled root into the world, without waking it.
     void Enter(Scene& target, Transform* parent);
+    /// Takes it out from among its siblings, for good.
+    void Leave();
+    /// Enters, then runs the life cycle. The scene is the parent's, or the one that new objects join.
+    Object& Spawn(const Placement& placement);
     void MoveToScene(Scene& target);
     /// Works out what is active at and below this object, then tells the components.
     void RefreshActivity();

@@ -58,7 +58,7 @@ public:
 
     Scenes();
 
-    const std::vector<std::string>& BuildList() const;
+    const std::vector<std::string>& BuildList() const { return buildList; }
     int BuildCount() const { return static_cast<int>(BuildList().size()); }
 
     /// Adds a scene to those that are loaded. A broken file is logged and counted as a fault.
@@ -95,6 +95,7 @@ private:
     void UnloadNow(Scene& scene);
     void UnloadEverything();
 
+    std::vector<std::string> buildList;
     std::unique_ptr<Scene> persistent;
     std::vector<std::unique_ptr<Scene>> loaded;
     std::vector<SceneOperation> unloads;

@@ -95,7 +95,8 @@ private:
         return world;
     }
     void Recompute() const;
-    std::vector<Transform*>& Siblings();
+    /// Null for a root that is in no scene.
+    std::vector<Transform*>* Siblings() const;
     void Link(Transform* newParent);
     void Unlink();
 

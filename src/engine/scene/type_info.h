@@ -41,8 +41,10 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
 
-    /// Sets the fields from descriptions of which each overrides those before it.
-    void Read(std::span<const Data* const> layers, void* self, Object* holder) const;
+    /// Sets the fields from descriptions of which each overrides those before it. The keys in `ignored` are the
+    /// caller's.
+    void Read(std::span<const Data* const> layers, void* self, Object* holder,
+              std::initializer_list<std::string_view> ignored = {}) const;
     void Copy(const void* from, void* to, const CopyMap& map) const;
     std::string Write(const void* self) const;
 
@@ -52,6 +54,9 @@ struct TypeInfo {
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<OperationInfo> operations;
 };
+
+/// The member of that name in the last of `layers` that has one, or null.
+const Data* FindTopmost(std::span<const Data* const> layers, std::string_view key);
 
 /// An operation's argument as a bool, int, float, string or optional int; throws when it is something else.
 template <class T>

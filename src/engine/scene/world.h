@@ -18,7 +18,7 @@ public:
 
     /// Throws `ContentError` when the folder has no readable game.json.
     explicit World(const Options& options);
-    /// Ends every object, then saves.
+    /// Ends every object, then every static.
     ~World();
 
     static World& Current();

@@ -21,6 +21,7 @@ public:
     static Preferences& Current() { return Static<Preferences>(); }
 
     Preferences();
+    ~Preferences() override { Save(); }
 
     /// Reads the folder's file. A damaged one is set aside with a warning, and the previous good one is used.
     void Open(const std::string& folder);

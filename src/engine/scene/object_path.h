@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class Object;
+
+/// Whether a reference in content leads to an object near its holder, and not to an asset or a template.
+inline bool IsObjectPath(std::string_view reference) {
+    return reference.starts_with('.') || reference.starts_with('@');
+}
+
+/// Follows "../Lid" or "@Arm/Hand" from `holder`; null when it leads nowhere.
+Object* FollowObjectPath(Object& holder, std::string_view path);
+
+}  // namespace engine
