@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -16,8 +18,14 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// What drawing one frame took, shadows and flat layers included.
+/// What drawing one frame took, shadows and flat layers included; not what is baked once, when a house first shows.
 struct FrameCost {
+    /// Counts one draw call.
+    void Add(int triangleCount) {
+        ++drawCalls;
+        triangles += triangleCount;
+    }
+
     int drawCalls = 0;
     int triangles = 0;
 };
@@ -39,6 +47,8 @@ public:
     FrameCost Draw();
     /// Shows what was drawn last in the window, and waits for the screen's refresh.
     void Present();
+    /// What was drawn last: RGBA, top row first.
+    std::vector<std::uint8_t> ReadPixels() const;
     /// Writes what was drawn last. Throws `std::runtime_error`.
     void SavePng(const std::string& file) const;
 

@@ -33,11 +33,11 @@ Tween TweenIntensity(Ref<Light> light, float to, float seconds);
 
 /// The light that is everywhere.
 struct Daylight {
-    Vec3 sunAngles{58, 35, 0};  ///< The sun shines along the +z of this rotation.
-    Color sunColor = Color::Bytes(255, 240, 214);
-    float sunIntensity = 0.5f;
-    Color skyLight = Color::Bytes(222, 226, 240);     ///< Falls on what faces up,
-    Color groundLight = Color::Bytes(226, 208, 196);  ///< and this on what faces down.
+    Vec3 sunAngles{56, 32, 0};  ///< The sun shines along the +z of this rotation.
+    Color sunColor = Color::Bytes(255, 248, 222);
+    float sunIntensity = 0.26f;
+    Color skyLight = Color::Bytes(217, 214, 226);     ///< Falls on what faces up,
+    Color groundLight = Color::Bytes(240, 230, 224);  ///< and this on what faces down.
     Color zenith = Color::Bytes(84, 170, 245);        ///< The sky as it is seen.
     Color horizon = Color::Bytes(214, 240, 255);
 

@@ -14,6 +14,8 @@ using Bytes4 = std::array<std::uint8_t, 4>;
 
 /// Each channel from 0 to 1 as a byte.
 Bytes4 ToBytes(Color color);
+/// Such a matrix turns clockwise triangles anticlockwise.
+bool IsMirroring(const Mat4& matrix);
 
 /// A vertex carries its whole surface, so that shapes of any look can share a draw.
 struct MeshVertex {
@@ -44,6 +46,8 @@ enum class Detail { Fine, Coarse };
 
 /// Shapes as triangles, split by whether they hide what is behind them.
 struct MeshPair {
+    Mesh& For(bool isSeeThrough) { return isSeeThrough ? seeThrough : solid; }
+
     Mesh solid;
     Mesh seeThrough;
 };

@@ -63,11 +63,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void FindLayers();
     void Advance(float seconds);
     void EmitDue(float seconds);
     Particle Spawn() const;
+    Vec3 DrawHeading() const;
+    /// Calls `action` on this system and on the active ones below it.
+    template <class F>
+    void ForEachLayer(F action);
 
-    bool playOnCreate = true;  ///< And whenever it is activated again.
+    bool playOnCreate = true;  ///< And whenever it is activated again. A layer goes by its parent's.
     bool loop = false;
     bool local = false;  ///< Its particles move, turn and scale with it.
     bool unscaled = false;

@@ -12,6 +12,7 @@ class Data;
 
 struct Surface {
     std::optional<Color> color;  ///< Without one, it takes its renderer's paint.
+    float shade = 1;             ///< Multiplies either.
     Pattern pattern = Pattern::None;
     Color accent{1, 1, 1, 0.3f};  ///< The pattern's figure, laid over the colour.
     Vec2 tile{1};                 ///< Metres to one repeat, across and up.
@@ -25,6 +26,8 @@ struct Shape {
 
     /// Before `matrix`.
     Bounds LocalBounds() const;
+    Bounds GetBounds() const { return LocalBounds().Transformed(matrix); }
+    bool IsSeeThrough() const { return surface.color && surface.color->a < 1; }
     void Tessellate(Detail detail, Mesh& mesh) const;
 
     Kind kind = Kind::Box;
@@ -37,6 +40,7 @@ struct Shape {
     int sides = 0;              ///< Around a round one; 0 chooses by its size.
     Mat4 matrix{1};
     Surface surface;
+    bool wall = false;  ///< A later cut makes a hole in it.
 };
 
 /// Reads a model's list of shapes, unfolding its groups, mirrors and repeats. docs/picture.md gives the notation.

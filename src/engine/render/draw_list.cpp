@@ -1,0 +1,145 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/contact_shadow.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/outline.h"
+
+namespace engine {
+namespace {
+
+// In metres.
+constexpr float kFineSceneryRange = 11;
+constexpr float kFineModelRange = 7;  ///< For the smallest; a larger model stays fine for longer.
+constexpr float kCasterRange = 20;
+constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
+
+constexpr float kFullestCover = 0.85f;  ///< A flashing model keeps a little of its own colours.
+
+MeshInstance InstanceOf(const Mat4& matrix, Color paint, const Material& material) {
+    const Color color = material.GetColor();
+    const Color change = color - material.AuthoredColor();
+    const float cover = std::max({std::abs(change.r), std::abs(change.g), std::abs(change.b)});
+    return {.matrix = matrix,
+            .paint = paint,
+            .tint = material.AuthoredColor().WithAlpha(color.a),
+            .cover = color.WithAlpha(std::min(cover, kFullestCover)),
+            .patternOffset = material.TextureOffset(),
+            .unlit = material.IsUnlit() ? 1.0f : 0.0f};
+}
+
+Detail DetailAt(float distance, const Bounds& bounds) {
+    return distance < kFineModelRange * (1 + Length(bounds.Size()) / 2) ? Detail::Fine : Detail::Coarse;
+}
+
+}  // namespace
+
+void MeshBatches::AddFrom(std::size_t first, const Mesh& mesh, const MeshInstance& instance) {
+    if (mesh.IsEmpty()) return;
+    const bool mirrored = IsMirroring(instance.matrix);
+    std::size_t index = first;
+    while (index < used && (batches[index].mesh != &mesh || batches[index].mirrored != mirrored)) ++index;
+    if (index == used) {
+        if (used++ == batches.size()) batches.emplace_back();
+        batches[index].mesh = &mesh;
+        batches[index].mirrored = mirrored;
+        batches[index].instances.clear();
+    }
+    batches[index].instances.push_back(instance);
+}
+
+void DrawList::Collect(const Camera& camera, Vec2 size) {
+    for (MeshBatches* batches : {&solid, &outlines, &seeThrough, &casters}) batches->Clear();
+    panes.clear();
+
+    const View view{Frustum(camera.WorldToClip(size)), camera.Layers(), camera.GetTransform().Position()};
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (view.Has(*renderer) && renderer->GetModel()) AddRenderer(view, *renderer);
+    }
+    for (Scenery* scenery : Scenery::All()) {
+        if (view.Has(*scenery)) AddScenery(view, *scenery);
+    }
+    std::ranges::sort(panes, std::greater(), &Pane::distance);
+    for (const Pane& pane : panes) seeThrough.AddLast(*pane.mesh, pane.instance);
+    AddOutlines(view);
+    AddSprites(view, camera.GetTransform());
+}
+
+void DrawList::AddScenery(const View& view, Scenery& scenery) {
+    const bool baked = &scenery == Scenery::Baked();
+    for (const Scenery::Chunk& chunk : scenery.Chunks()) {
+        if (!view.frustum.Touches(chunk.bounds)) continue;
+        const float distance = view.DistanceTo(chunk.bounds);
+        const MeshPair& meshes =
+            chunk.meshes[static_cast<int>(distance < kFineSceneryRange ? Detail::Fine : Detail::Coarse)];
+        solid.Add(meshes.solid, {});
+        // Window glass and the like lie behind whatever else is see-through in the room.
+        if (!meshes.seeThrough.IsEmpty()) panes.push_back({distance + Length(chunk.bounds.Size()), &meshes.seeThrough});
+        if (!baked && chunk.castsShadows && distance < kCasterRange) casters.Add(meshes.solid, {});
+    }
+}
+
+void DrawList::AddRenderer(const View& view, const MeshRenderer& renderer) {
+    const Model& model = *renderer.GetModel();
+    const Mat4 matrix = renderer.ModelToWorld();
+    const Bounds bounds = model.GetBounds().Transformed(matrix);
+    if (!view.frustum.Touches({bounds.min - kShadowLength, bounds.max + kShadowLength})) return;
+
+    const float distance = view.DistanceTo(bounds);
+    const MeshInstance instance = InstanceOf(matrix, renderer.Paint(), renderer.SolidMaterial());
+    const bool opaque = instance.tint.a >= 1;
+    if (opaque && renderer.CastsShadows() && distance < kCasterRange) {
+        casters.Add(model.Meshes(Detail::Coarse).solid, instance);
+    }
+    if (!view.frustum.Touches(bounds)) return;
+
+    const MeshPair& meshes = model.Meshes(DetailAt(distance, bounds));
+    if (opaque) {
+        solid.Add(meshes.solid, instance);
+    } else {
+        panes.push_back({distance, &meshes.solid, instance});
+    }
+    if (!meshes.seeThrough.IsEmpty()) {
+        panes.push_back(
+            {distance, &meshes.seeThrough, InstanceOf(matrix, renderer.Paint(), renderer.SeeThroughMaterial())});
+    }
+}
+
+void DrawList::AddOutlines(const View& view) {
+    for (const Outline* outline : Outline::All()) {
+        for (const MeshRenderer* renderer : outline->Renderers()) {
+            if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->GetModel() || !view.Has(*renderer)) continue;
+            const Bounds bounds = renderer->GetBounds();
+            if (!view.frustum.Touches(bounds) || renderer->SolidMaterial().GetColor().a < 1) continue;
+            outlines.Add(renderer->GetModel()->Meshes(DetailAt(view.DistanceTo(bounds), bounds)).solid,
+                         {.matrix = renderer->ModelToWorld(),
+                          .cover = outline->GetColor().WithAlpha(1),
+                          .unlit = 1,
+                          .outlineWidth = outline->Width()});
+        }
+    }
+}
+
+void DrawList::AddSprites(const View& view, const Transform& camera) {
+    blendedSprites.clear();
+    additiveSprites.clear();
+    for (const ContactShadow* shadow : ContactShadow::All()) {
+        if (view.Has(*shadow)) shadow->AppendTo(blendedSprites);
+    }
+    for (const Ribbon* ribbon : Ribbon::All()) {
+        if (view.Has(*ribbon)) ribbon->AppendTo(ribbon->IsAdditive() ? additiveSprites : blendedSprites, view.eye);
+    }
+
+    systems.clear();
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        if (view.Has(*system) && !system->IsOnScreen() && !system->Particles().empty()) systems.push_back(system);
+    }
+    // The furthest effect first, and an effect's layers in their listed order.
+    std::ranges::sort(systems, {}, [&](const ParticleSystem* system) {
+        return std::pair(-SqrDistance(view.eye, system->GetTransform().Position()), system->GetObject().Id());
+    });
+    for (const ParticleSystem* system : systems) {
+        system->AppendTo(system->IsAdditive() ? additiveSprites : blendedSprites, camera.Right(), camera.Up());
+    }
+}
+
+}  // namespace engine

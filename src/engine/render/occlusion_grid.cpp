@@ -1,0 +1,77 @@
+#include "engine/render/occlusion_grid.h"
+
+#include <glm/matrix.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kFinestCell = 0.16f;
+constexpr float kMostCells = 2.5e6f;
+/// A table top is far thinner than a cell, but shuts out as much light as a wall.
+constexpr float kThinBoost = 2;
+
+using Density = std::vector<std::uint8_t>;
+
+/// Adds how much of each cell the shape fills, taking it for a box, or for a round column if it is round.
+void Fill(Density& density, const OcclusionGrid& grid, const Shape& shape) {
+    const Bounds local = shape.LocalBounds();
+    const Bounds world = shape.GetBounds();
+    const Mat4 toLocal = glm::inverse(shape.matrix);
+    const bool round = shape.kind != Shape::Kind::Box && shape.kind != Shape::Kind::Prism;
+    Vec3 cell;  // In the shape's space.
+    for (int axis = 0; axis < 3; ++axis) cell[axis] = grid.cellSize / Length(Vec3(shape.matrix[axis]));
+
+    const glm::ivec3 first = glm::max(glm::ivec3((world.min - grid.bounds.min) / grid.cellSize), 0);
+    const glm::ivec3 last = glm::min(glm::ivec3((world.max - grid.bounds.min) / grid.cellSize), grid.size - 1);
+    for (int z = first.z; z <= last.z; ++z) {
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const Vec3 p = toLocal * Vec4(grid.bounds.min + (Vec3(x, y, z) + 0.5f) * grid.cellSize, 1);
+                const Vec3 overlap =
+                    glm::max(glm::min(p + cell / 2.0f, local.max) - glm::max(p - cell / 2.0f, local.min), 0.0f) / cell;
+                float filled = overlap.x * overlap.y * overlap.z;
+                if (round) filled *= Clamp01(2.5f - 2 * Length(Flat(p) / (local.max + cell / 2.0f)) * 1.25f);
+                std::uint8_t& value = density[(z * grid.size.y + y) * grid.size.x + x];
+                value = static_cast<std::uint8_t>(std::min(255.0f, value + filled * kThinBoost * 255));
+            }
+        }
+    }
+}
+
+/// Averages each cell with those `stride` places before and after it. Rows run into each other, at the grid's rim.
+void Blur(Density& density, std::size_t stride) {
+    const Density source = density;
+    for (std::size_t i = stride; i + stride < source.size(); ++i) {
+        density[i] = static_cast<std::uint8_t>((source[i - stride] + source[i] + source[i + stride] + 1) / 3);
+    }
+}
+
+/// Widens the blur by `cells` along every axis.
+void Spread(Density& density, glm::ivec3 size, int cells) {
+    for (const int stride : {1, size.x, size.x * size.y}) Blur(density, stride * cells);
+}
+
+}  // namespace
+
+OcclusionGrid::OcclusionGrid(std::span<const Shape> shapes) {
+    for (const Shape& shape : shapes) bounds.Include(shape.GetBounds());
+    const Vec3 extent = bounds.Size();
+    cellSize = std::max(kFinestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells));
+    // An empty rim keeps the blur from wrapping round, and gives what is outside no shade.
+    const int rim = kReach.back() / 2 + 1;
+    size = glm::ivec3(glm::ceil(extent / cellSize)) + 2 * rim;
+    bounds.min -= rim * cellSize;
+    bounds.max = bounds.min + Vec3(size) * cellSize;
+
+    Density density(size.x * size.y * size.z);
+    for (const Shape& shape : shapes) Fill(density, *this, shape);
+    cells.resize(density.size());
+    // The steps of the blurs add up to `kReach`.
+    const std::array<std::array<int, 2>, 2> steps{{{1, 1}, {2, 2}}};
+    for (std::size_t channel = 0; channel < steps.size(); ++channel) {
+        for (const int step : steps[channel]) Spread(density, size, step);
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i][channel] = density[i];
+    }
+}
+
+}  // namespace engine
