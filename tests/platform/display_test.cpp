@@ -37,8 +37,8 @@ TEST_F(DisplayTest, TheHeldWeaponShowsThroughAWallAndWidgetsOverBoth) {
         {"position": [2, -2, 4], "scale": [-1, 1, 1], "layer": "FirstPerson",
          "MeshRenderer": {"paint": "#ff0000", "model": {"shapes": [{"box": 1, "glow": 1}]}}}])");
     Camera& preview = Named<Camera>("Preview");
-    FlatLayers::Current().OnScreen.Add(&preview, [&](std::vector<FlatBatch>& batches) {
-        FlatBatch& batch = batches.emplace_back();
+    FlatLayers::Current().OnScreen.Add(&preview, [&](FlatList& list) {
+        FlatBatch& batch = list.Add();
         batch.inset = CameraInset{preview, {{0, 80}, {20, 100}}};
         batch.clip = Rect{{0, 50}, {50, 100}};
         AppendSprite(batch.vertices, ParticleSprite::Disc, {50, 60, 0}, kRight * 20.0f, kUp * 5.0f, {0, 1, 0});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -16,6 +17,7 @@ struct Texture : Tracked {
     Vec2i size;
     std::vector<std::uint8_t> pixels;  ///< RGBA with premultiplied alpha, top row first; uv (0, 0) is the top left.
     int revision = 0;
+    std::vector<int> rowRevisions;  ///< When each row last changed. If it is kept, only changed rows are sent again.
 };
 
 struct FlatVertex {
@@ -41,14 +43,34 @@ struct FlatBatch {
     bool additive = false;             ///< Adds its light to what is behind, in place of covering it.
 };
 
+/// A frame's batches. Those that are dropped keep their memory for the next, so a steady frame allocates nothing.
+class FlatList {
+public:
+    std::span<FlatBatch> Batches() { return std::span(batches).first(count); }
+    /// Keeps the first `kept`.
+    void Truncate(std::size_t kept = 0) { count = kept; }
+
+    FlatBatch& Add() {
+        if (count == batches.size()) batches.emplace_back();
+        FlatBatch& batch = batches[count++];
+        batch = {.vertices = std::move(batch.vertices)};
+        batch.vertices.clear();
+        return batch;
+    }
+
+private:
+    std::vector<FlatBatch> batches;
+    std::size_t count = 0;
+};
+
 /// Where whatever draws flat things hands them to the picture. The events are raised only when a frame is drawn.
 struct FlatLayers {
     static FlatLayers& Current() { return Static<FlatLayers>(); }
 
     /// For each camera, after its models: positions are in the world, and are tested against depth.
-    Event<const Camera&, std::vector<FlatBatch>&> InWorld;
+    Event<const Camera&, FlatList&> InWorld;
     /// Once, over all cameras: positions are screen pixels from the bottom left.
-    Event<std::vector<FlatBatch>&> OnScreen;
+    Event<FlatList&> OnScreen;
 };
 
 }  // namespace engine

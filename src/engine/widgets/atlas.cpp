@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int kChannels = 4;
-constexpr int kGap = 2;  ///< Clear texels around a cell, so that filtering never reaches a neighbour.
+constexpr int kGap = 4;  ///< Clear texels around a cell, so that filtering never reaches a neighbour.
 constexpr int kWhiteSide = 4;
+constexpr int kCornerMargin = 4;  ///< Texels that a corner's straight edges go on for, for when it is drawn small.
 constexpr float kStepsPerDoubling = 4;
 constexpr int kLargestLetter = 192;
 constexpr int kLargestPicture = 768;
@@ -26,9 +27,9 @@ int Step(float pixels, int largest) {
 
 std::vector<std::uint8_t> QuarterDisc(int side, int radius, int ring, int softness) {
     std::vector<std::uint8_t> coverage;
-    for (int y = side - 1; y >= 0; --y) {
-        for (int x = 0; x < side; ++x) {
-            const float depth = radius + 0.5f - std::hypot(x, y);
+    for (int y = side - 1; y >= -kCornerMargin; --y) {
+        for (int x = -kCornerMargin; x < side; ++x) {
+            const float depth = radius + 0.5f - std::hypot(std::max(x, 0), std::max(y, 0));
             const float outer = softness > 0 ? glm::smoothstep<float>(0, softness, depth) : Clamp01(depth);
             const float hole = ring > 0 ? Clamp01(depth - ring) : 0;
             coverage.push_back(RoundToInt((outer - hole) * 255));
@@ -46,6 +47,7 @@ Atlas::Atlas() {
 
 void Atlas::Clear() {
     texture.pixels.assign(kSide * kSide * kChannels, 0);
+    texture.rowRevisions.assign(kSide, ++texture.revision);
     cells.clear();
     shelves.clear();
     full = false;
@@ -91,9 +93,10 @@ const Atlas::Cell& Atlas::Corner(float radiusPixels, float ring, float softness)
 
     // From texel centre to texel centre, so that the first row and column stretch into clean straight edges.
     const int side = radius + 2;
-    const Rect uv = Store(Vec2i(side), QuarterDisc(side, radius, ringTexels, softTexels));
-    const Vec2 half = Vec2(0.5f, -0.5f) / float(kSide);
-    return place->second = {{uv.min + half, uv.max - half}, {Vec2(0), Vec2((side - 1.0f) / radius)}};
+    const Rect uv = Store(Vec2i(side + kCornerMargin), QuarterDisc(side, radius, ringTexels, softTexels));
+    const Vec2 texel = Vec2(1, -1) / float(kSide);
+    return place->second = {{uv.min + texel * (kCornerMargin + 0.5f), uv.max - texel * 0.5f},
+                            {Vec2(0), Vec2((side - 1.0f) / radius)}};
 }
 
 Rect Atlas::Store(Vec2i size, std::span<const std::uint8_t> pixels) {
@@ -111,7 +114,7 @@ Rect Atlas::Store(Vec2i size, std::span<const std::uint8_t> pixels) {
             std::memcpy(row, &pixels[y * size.x * kChannels], size.x * kChannels);
         }
     }
-    ++texture.revision;
+    std::fill_n(texture.rowRevisions.begin() + corner->y, size.y, ++texture.revision);
     return {Vec2(corner->x, corner->y + size.y) / float(kSide), Vec2(corner->x + size.x, corner->y) / float(kSide)};
 }
 

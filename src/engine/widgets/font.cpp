@@ -51,7 +51,7 @@ Font::~Font() = default;
 float Font::Advance(char32_t code) {
     const auto [place, isNew] = advances.try_emplace(code);
     if (isNew && FT_Load_Char(face->handle, code, FT_LOAD_NO_SCALE) == 0) {
-        place->second = float(face->handle->glyph->advance.x) / face->handle->units_per_EM + kExtraWeight / 2;
+        place->second = float(face->handle->glyph->advance.x) / face->handle->units_per_EM + kExtraWeight * 0.75f;
     }
     return place->second;
 }

@@ -63,17 +63,17 @@ void Painter::Triangles(std::span<const FlatVertex> vertices, const Texture& tex
 void Painter::Inset(const Camera& camera, const Rect& area) {
     const Rect pixels{brush.toOutput * Vec4(area.min, 0, 1), brush.toOutput * Vec4(area.max, 0, 1)};
     if (pixels.Size().x < 1 || pixels.Size().y < 1) return;
-    FlatBatch& batch = batches.emplace_back();
+    FlatBatch& batch = list.Add();
     batch.clip = brush.clip;
     batch.inset = CameraInset{camera, pixels};
 }
 
 FlatBatch& Painter::BatchFor(const Texture& texture, bool additive) {
-    if (!batches.empty()) {
-        FlatBatch& last = batches.back();
+    if (!list.Batches().empty()) {
+        FlatBatch& last = list.Batches().back();
         if (last.texture == &texture && last.additive == additive && last.clip == brush.clip) return last;
     }
-    FlatBatch& batch = batches.emplace_back();
+    FlatBatch& batch = list.Add();
     batch.texture = texture;
     batch.additive = additive;
     batch.clip = brush.clip;

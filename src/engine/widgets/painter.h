@@ -33,7 +33,7 @@ public:
         float softness = 0;  ///< The edge fades in over this width.
     };
 
-    explicit Painter(std::vector<FlatBatch>& batches) : batches(batches) {}
+    explicit Painter(FlatList& list) : list(list) {}
 
     /// `uv` is of the atlas.
     void Quad(const Rect& area, const Rect& uv, const Gradient& color);
@@ -49,7 +49,7 @@ private:
     FlatBatch& BatchFor(const Texture& texture, bool additive);
     FlatVertex Place(Vec3 position, Vec2 uv, Color color) const;
 
-    std::vector<FlatBatch>& batches;
+    FlatList& list;
 };
 
 }  // namespace engine

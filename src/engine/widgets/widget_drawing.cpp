@@ -48,22 +48,21 @@ void PaintWorld(Painter& painter, const Camera& camera) {
 
 /// When the atlas has filled up with what earlier screens showed, empties it and paints again.
 template <class Paint>
-void PaintWithRoom(std::vector<FlatBatch>& batches, Paint paint) {
-    const std::size_t others = batches.size();
-    Painter painter(batches);
+void PaintWithRoom(FlatList& list, Paint paint) {
+    const std::size_t others = list.Batches().size();
+    Painter painter(list);
     paint(painter);
-    if (batches.size() == others || !Atlas::Current().IsFull()) return;
+    if (list.Batches().size() == others || !Atlas::Current().IsFull()) return;
     Atlas::Current().Clear();
-    batches.resize(others);
+    list.Truncate(others);
     paint(painter);
 }
 
 struct WidgetDrawing : Tracked {
     WidgetDrawing() {
-        FlatLayers::Current().OnScreen.Add(
-            this, [](std::vector<FlatBatch>& batches) { PaintWithRoom(batches, PaintScreen); });
-        FlatLayers::Current().InWorld.Add(this, [](const Camera& camera, std::vector<FlatBatch>& batches) {
-            PaintWithRoom(batches, [&](Painter& painter) { PaintWorld(painter, camera); });
+        FlatLayers::Current().OnScreen.Add(this, [](FlatList& list) { PaintWithRoom(list, PaintScreen); });
+        FlatLayers::Current().InWorld.Add(this, [](const Camera& camera, FlatList& list) {
+            PaintWithRoom(list, [&](Painter& painter) { PaintWorld(painter, camera); });
         });
     }
 };

@@ -34,6 +34,18 @@ void main() {
     pixel = texture(picture, vUv, sharper) * vColor;
 })";
 
+void SendChangedRows(const engine::Texture& texture, int since) {
+    const auto changed = [since](int revision) { return revision > since; };
+    const auto& rows = texture.rowRevisions;
+    for (auto first = rows.begin(); (first = std::find_if(first, rows.end(), changed)) != rows.end();) {
+        const auto end = std::find_if_not(first, rows.end(), changed);
+        const auto top = first - rows.begin();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.pixels[top * texture.size.x * 4]);
+        first = end;
+    }
+}
+
 }  // namespace
 
 FlatPainter::FlatPainter(FrameCost& cost) : cost(cost), program(kVertexShader, kFragmentShader) {
@@ -61,9 +73,14 @@ void FlatPainter::Begin(const engine::Mat4& toClip) {
 void FlatPainter::Bind(const engine::Texture& texture) {
     GpuTexture& copy = textures.Of(texture);
     BindTexture(Unit::Flat, GL_TEXTURE_2D, copy.name);
-    if (std::exchange(copy.revision, texture.revision) == texture.revision) return;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels.data());
+    const std::optional<int> sent = std::exchange(copy.revision, texture.revision);
+    if (sent == texture.revision) return;
+    if (sent && !texture.rowRevisions.empty()) {
+        SendChangedRows(texture, *sent);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);

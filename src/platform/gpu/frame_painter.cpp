@@ -117,9 +117,9 @@ void FramePainter::DrawCamera(const Camera& camera, const Rect& area, const Shad
     flats.Begin(toClip);
     flats.Draw(list.blendedSprites, &ParticleSheet(), false);
     flats.Draw(list.additiveSprites, &ParticleSheet(), true);
-    inWorld.clear();
+    inWorld.Truncate();
     FlatLayers::Current().InWorld.Raise(camera, inWorld);
-    for (const FlatBatch& batch : inWorld) flats.Draw(batch.vertices, batch.texture, batch.additive);
+    for (const FlatBatch& batch : inWorld.Batches()) flats.Draw(batch.vertices, batch.texture, batch.additive);
 }
 
 void FramePainter::DrawSky(const Mat4& toClip) {
@@ -141,10 +141,10 @@ void FramePainter::DrawScreen(const Rect& screen) {
         toClip[2].z = 0;  // Nothing on the screen is too near or too far.
         flats.Begin(toClip);
     };
-    onScreen.clear();
+    onScreen.Truncate();
     FlatLayers::Current().OnScreen.Raise(onScreen);
     begin();
-    for (const FlatBatch& batch : onScreen) {
+    for (const FlatBatch& batch : onScreen.Batches()) {
         const Rect clip = batch.clip.value_or(screen);
         if (batch.inset && batch.inset->camera) {
             const auto& [camera, area] = *batch.inset;

@@ -35,8 +35,8 @@ private:
     engine::Daylight daylight;
     std::vector<const engine::Camera*> cameras;
     engine::DrawList list;
-    std::vector<engine::FlatBatch> inWorld;
-    std::vector<engine::FlatBatch> onScreen;
+    engine::FlatList inWorld;
+    engine::FlatList onScreen;
 };
 
 }  // namespace platform

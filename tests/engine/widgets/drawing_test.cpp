@@ -18,15 +18,15 @@ using testing::ElementsAre;
 class WidgetDrawingTest : public test::WidgetTest {
 protected:
     std::span<const FlatBatch> Draw() {
-        batches.clear();
-        FlatLayers::Current().OnScreen.Raise(batches);
-        return batches;
+        list.Truncate();
+        FlatLayers::Current().OnScreen.Raise(list);
+        return list.Batches();
     }
 
     std::span<const FlatBatch> DrawFor(const Camera& camera) {
-        batches.clear();
-        FlatLayers::Current().InWorld.Raise(camera, batches);
-        return batches;
+        list.Truncate();
+        FlatLayers::Current().InWorld.Raise(camera, list);
+        return list.Batches();
     }
 
     /// Around all that is drawn on the screen, in pixels.
@@ -40,7 +40,7 @@ protected:
 
     const RectTransform& RectNamed(std::string_view name) { return RectOf(Named(name).GetTransform()); }
 
-    std::vector<FlatBatch> batches;
+    FlatList list;
 };
 
 TEST_F(WidgetDrawingTest, TheShorterSideIs1080UnitsWhicheverWayTheScreenTurns) {
