@@ -32,6 +32,7 @@ struct Bounds {
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
     /// The box around this one once `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const;
 };

@@ -35,16 +35,25 @@ private:
         bool blocked = false;
     };
 
+    struct Landing {
+        Vec3 position;
+        float groundHeight;
+    };
+
     void GatherObstacles(float reach);
     bool IsBlockedBy(const Presence& other) const;
+    Volume CapsuleAt(Vec3 position) const;
+    float FeetAt(Vec3 position) const;
     std::optional<Touch> SweepFrom(Vec3 from, Vec3 motion) const;
     bool IsWalkable(Vec3 normal) const;
-    bool IsFooting(const Touch& touch, Vec3 from) const;
+    bool IsFooting(const Touch& touch, Vec3 position) const;
 
     Vec3 PushedOut(Vec3 from) const;
     Vec3 Stride(Vec3 from, Vec3 motion);
     Slide Walk(Vec3 from, Vec3 motion) const;
     std::optional<Vec3> StepUp(Vec3 from, Vec3 motion) const;
+    /// Where it would stand if it were lowered by at most `depth`.
+    std::optional<Landing> Land(Vec3 from, float depth) const;
     Vec3 RiseOrFall(Vec3 from, float rise);
 
     float radius = 0.4f;

@@ -50,13 +50,15 @@ protected:
     /// To be called when its shape has changed, too.
     void OnMoved() override;
 
-    /// An upright capsule about `center`, scaled by the transform. `height` includes both caps.
-    Volume Capsule(float radius, float height) const;
+    /// A capsule about `center` along one of its own axes, scaled by the transform. `height` includes both caps.
+    Volume Capsule(float radius, float height, int axis = 1) const;
 
     Vec3 center;  ///< In its object's space.
 
 private:
     friend class Rigidbody;
+    friend class Simulation;
+    friend class TriggerWatch;
 
     void OnParentChanged() override { Reseat(); }
     /// Takes up a new layer or body without leaving the triggers that it is in.
@@ -83,7 +85,7 @@ class SphereCollider final : public Collider {
 public:
     static void Describe(Type<SphereCollider>& type);
 
-    Volume GetVolume() const override { return Capsule(radius, 0); }
+    Volume GetVolume() const override;
 
 private:
     float radius = 0.5f;

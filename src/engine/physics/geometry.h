@@ -21,7 +21,11 @@ struct Volume {
     float radius = 0;
 };
 
+/// Clockwise from the front.
 using Triangle = std::array<Vec3, 3>;
+
+/// Zero for a triangle without area.
+Vec3 FaceNormal(const Triangle& triangle);
 
 /// Where a moving or a resting shape is nearest to another.
 struct Touch {
@@ -36,7 +40,7 @@ struct Touch {
 Vec3 ClosestPoint(const Volume& piece, Vec3 point);
 Vec3 ClosestPoint(const Triangle& piece, Vec3 point);
 
-/// Nothing for a ray that starts inside.
+/// Nothing for a ray that starts inside a volume, or behind a triangle.
 std::optional<Touch> Cast(const Ray& ray, float length, const Volume& piece);
 std::optional<Touch> Cast(const Ray& ray, float length, const Triangle& piece);
 
@@ -47,5 +51,10 @@ Touch Gap(const Volume& volume, const Piece& piece);
 /// Moves `volume` until it is `margin` from the piece. It is never stopped by a piece that it is moving away from.
 template <class Piece>
 std::optional<Touch> Sweep(Volume volume, Vec3 direction, float length, float margin, const Piece& piece);
+
+/// Keeps the nearer of the two in `best`.
+inline void KeepNearer(std::optional<Touch>& best, const std::optional<Touch>& candidate) {
+    if (candidate && (!best || candidate->distance < best->distance)) best = candidate;
+}
 
 }  // namespace engine

@@ -16,6 +16,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The two ends in world space, with x along the limb. At rest they coincide.
+    Vec3 Pin() const;
+    Quat Axes() const;
+    Vec3 ConnectedPin() const;
+    Quat ConnectedAxes() const;
+
     Ref<Rigidbody> connectedBody;  ///< Left out, the nearest body above; with none, the world.
     Vec3 anchor;                   ///< In its object's space.
     Vec3 axis = kUp;               ///< Along the limb.

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 

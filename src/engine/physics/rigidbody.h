@@ -49,7 +49,6 @@ private:
 
     void SetDynamic(bool value);
     void ReseatColliders();
-    void AddForceAt(Vec3 force, Vec3 point, ForceMode mode);
 
     float mass = 1;            ///< Kilograms.
     float drag = 0;            ///< Its speed decays at this rate a second,
@@ -58,11 +57,11 @@ private:
     bool isKinematic = false;
 
     bool dynamic = false;
-    bool pushed = false;  ///< The simulation has yet to take up the three below.
+    bool pushed = false;  ///< The simulation has yet to take up a change to those below.
     Vec3 velocity;
     Vec3 angularVelocity;
-    Vec3 angularImpulse;
-    Vec3 centerOfMass;  ///< From its origin, along its own axes, in metres.
+    Vec3 blow;        ///< The off-centre impulses whose spin is still to be worked out,
+    Vec3 blowMoment;  ///< and their moment about its origin.
 };
 
 }  // namespace engine
