@@ -11,6 +11,9 @@ class Collider;
 class NavMeshLink;
 class WalkMesh;
 
+/// How far beside the mesh a link may end.
+inline constexpr float kLinkReach = 1;
+
 /// Whom a mesh is made for.
 struct Walker {
     float radius = 0;      ///< The mesh stays this far from walls and ledges.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/roster.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ enum class ObstacleAvoidance { None, Low, Medium, High };
 /// Walks its object over the navigation mesh. Enabling it, or moving its transform, seats it on the nearest point of
 /// the mesh, from where it goes on to its destination. While disabled it leaves the transform alone and ignores
 /// `SetDestination`, `SetStopped` and `Warp`.
-class NavMeshAgent final : public Component {
+class NavMeshAgent final : public Component, public Roster<NavMeshAgent> {
 public:
     static void Describe(Type<NavMeshAgent>& type);
 
@@ -70,6 +71,8 @@ private:
 
     bool Seat(Vec3 point);
     void Unseat();
+    void Plan();
+    /// Takes a seat if it has none, or if its transform has been moved.
     void FollowTransform();
     /// The velocity that it would choose if it were alone.
     Vec3 Steer(float seconds);

@@ -20,7 +20,7 @@ private:
     void OnDestroy() override;
 
     void Bake();
-    void Gather(const Transform& branch, bool fixed, BakeInput& input) const;
+    void Gather(const Transform& branch, BakeInput& input) const;
 
     LayerMask layers = kDefaultLayer;
     // What the walkers can manage; see `Walker`.
