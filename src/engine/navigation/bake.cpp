@@ -1,5 +1,6 @@
 #include "engine/navigation/bake.h"
 
+#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kSight = 2;         ///< How far agents look out for each other, and the width of a grid cell.
+constexpr float kSight = 2.5f;         ///< How far agents look out for each other, and the width of a grid cell.
 constexpr float kStorey = 1.5f;     ///< Anything further above or below is on another floor.
 constexpr float kStanding = 0.3f;   ///< Metres a second.
 constexpr float kShoveShare = 0.6f;  ///< Of an agent's speed: it can always push through, and at speed 0 stays put.
@@ -91,7 +91,8 @@ void Crowd::Move(NavMeshAgent& agent, const Disc& self, float seconds) {
     } else {
         const Neighbours neighbours = NeighboursOf(agent, self);
         const Vec3 shove = ClampLength(Avoidance::Shove(self, neighbours.All(), seconds), kShoveShare * agent.speed);
-        agent.Walk(avoidance.Dodge(self, neighbours.All(), agent.obstacleAvoidance), shove, seconds);
+        const bool barging = agent.Barges(self.wanted, seconds);
+        agent.Walk(barging ? self.wanted : avoidance.Dodge(self, neighbours.All(), agent.obstacleAvoidance), shove, seconds);
     }
     agent.PlaceTransform(seconds);
 }

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
+#include <utility>
+
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/route.h"
 #include "engine/scene/describe.h"
@@ -15,6 +17,8 @@ constexpr float kBrakingShare = 0.7f;  ///< It plans to brake with this much of 
 constexpr float kTakeOffRange = 0.5f;  ///< From a link's start.
 constexpr float kLeapHeight = 0.2f;    ///< Of its length.
 constexpr float kSlowestTurning = 0.1f;  ///< Below this speed it keeps its heading.
+constexpr float kLittleHeadway = 0.3f;  ///< Of the speed that it wants.
+constexpr float kPatience = 1;  ///< Seconds.
 
 }  // namespace
 
@@ -123,6 +127,14 @@ Vec3 NavMeshAgent::Steer(float seconds) {
     if (way < kArrived) return {};
     const float pace = std::min({speed, std::sqrt(2 * kBrakingShare * acceleration * way), way / seconds});
     return Normalized(Flat(outlook.corner - position)) * pace;
+}
+
+bool NavMeshAgent::Barges(Vec3 wanted, float seconds) {
+    const bool slow = Dot(velocity, wanted) < kLittleHeadway * SqrLength(wanted);
+    heldUp = std::max(heldUp + (slow ? seconds : -seconds), 0.0f);
+    barging -= seconds;
+    if (heldUp > kPatience) barging = std::exchange(heldUp, 0.0f);
+    return barging > 0;
 }
 
 void NavMeshAgent::Walk(Vec3 wanted, Vec3 shove, float seconds) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/navigation/nav_mesh.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -76,6 +76,8 @@ private:
     void FollowTransform();
     /// The velocity that it would choose if it were alone.
     Vec3 Steer(float seconds);
+    /// Held up for too long, it stops giving way for a moment, so that no throng can jam for good.
+    bool Barges(Vec3 wanted, float seconds);
     void Walk(Vec3 wanted, Vec3 shove, float seconds);
     void Cross(float seconds);
     void PlaceTransform(float seconds);
@@ -94,6 +96,8 @@ private:
     bool stopped = false;
     Vec3 position;
     Vec3 velocity;
+    float heldUp = 0;  ///< Seconds that it has made little headway,
+    float barging = 0;  ///< and that it will go on barging.
     Vec3 placed;                ///< Where it last left its transform.
     std::optional<Vec3> order;  ///< The last destination as it was given,
     Vec3 destination;           ///< and as it can be reached.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/component.h"
 
 namespace engine {

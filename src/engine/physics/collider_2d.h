@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/shapes.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -62,6 +62,16 @@ struct Proxy : btRigidBody {
         return {FromBullet(getBroadphaseProxy()->m_aabbMin), FromBullet(getBroadphaseProxy()->m_aabbMax)};
     }
 
+    bool CanTouch(const Proxy& other) const {
+        if ((isKinematicObject() && other.isKinematicObject()) || !(meets.bits & other.layers.bits)) return false;
+        for (const Presence* own : parts) {
+            for (const Presence* part : other.parts) {
+                if (own->collider.Ignores(part->collider)) return false;
+            }
+        }
+        return true;
+    }
+
     /// The part's shape, about the centre and along the axes of its volume.
     btCollisionShape* AddPart(Presence& part, const PhysicsSettings& settings) {
         parts.push_back(&part);
@@ -115,6 +125,23 @@ struct Proxy : btRigidBody {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
 };
 
+namespace {
+
+/// A ray that sees only the fixtures that a body can touch.
+struct FirstFixture : btCollisionWorld::ClosestRayResultCallback {
+    FirstFixture(const Proxy& body, const btVector3& from, const btVector3& to)
+        : ClosestRayResultCallback(from, to), body(body) {}
+
+    bool needsCollision(btBroadphaseProxy* candidate) const override {
+        const Proxy& other = Proxy::Of(candidate->m_clientObject);
+        return other.isKinematicObject() && body.CanTouch(other);
+    }
+
+    const Proxy& body;
+};
+
+}  // namespace
+
 struct Simulation::Solver : btOverlapFilterCallback {
     Solver() {
         world.setForceUpdateAllAabbs(false);
@@ -122,15 +149,7 @@ struct Simulation::Solver : btOverlapFilterCallback {
     }
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-        const Proxy& a = Proxy::Of(first->m_clientObject);
-        const Proxy& b = Proxy::Of(second->m_clientObject);
-        if ((a.isKinematicObject() && b.isKinematicObject()) || !(a.meets.bits & b.layers.bits)) return false;
-        for (const Presence* own : a.parts) {
-            for (const Presence* other : b.parts) {
-                if (own->collider.Ignores(other->collider)) return false;
-            }
-        }
-        return true;
+        return Proxy::Of(first->m_clientObject).CanTouch(Proxy::Of(second->m_clientObject));
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -150,6 +169,7 @@ struct Simulation::Mover {
     int depth;
     std::shared_ptr<Proxy> proxy;
     Vec3 centerOfMass;  ///< From its origin, along its own axes.
+    float thinnest = 0;  ///< Half the width of its thinnest part.
     Vec3 scale;
     Pose previous;
     Pose current;
@@ -250,7 +270,10 @@ void Simulation::Step(float seconds) {
         fixture->forceActivationState(ISLAND_SLEEPING);
     }
     stirred.clear();
-    for (Mover& mover : movers) ReadBack(mover);
+    for (Mover& mover : movers) {
+        CatchTunnelling(mover);
+        ReadBack(mover);
+    }
     Show(1);
     ReportContacts();
 }
@@ -283,12 +306,15 @@ void Simulation::BuildBody(Mover& mover) {
     Proxy& proxy = *mover.proxy;
 
     Bounds extent = Bounds::Empty();
+    mover.thinnest = kInfinity;
     for (Collider* collider : body.GetAllInChildren<Collider>()) {
         Presence* part = collider->presence.get();
         if (!part || part->isTrigger || part->body != &body) continue;
         part->proxy = mover.proxy;
         proxy.AddPart(*part, settings);
         extent.Include(part->GetVolume().center);
+        const Vec3 half = part->GetVolume().half + part->GetVolume().radius;
+        mover.thinnest = std::min({mover.thinnest, half.x, half.y, half.z});
     }
     const Vec3 middle = extent.IsEmpty() ? mover.current.position : extent.Center();
     mover.centerOfMass = Inverse(mover.current.rotation) * (middle - mover.current.position);
@@ -300,15 +326,7 @@ void Simulation::BuildBody(Mover& mover) {
                                 proxy.shapes[i].get());
     }
     btVector3 inertia(body.mass, body.mass, body.mass);
-    if (!proxy.parts.empty()) {
-        compound->calculateLocalInertia(body.mass, inertia);
-        // A step longer than its thinnest side is swept, so that it cannot pass through a wall.
-        btVector3 min, max;
-        compound->getAabb(btTransform::getIdentity(), min, max);
-        const float thinnest = (max - min)[(max - min).minAxis()];
-        proxy.setCcdMotionThreshold(thinnest / 2);
-        proxy.setCcdSweptSphereRadius(thinnest / 4);
-    }
+    if (!proxy.parts.empty()) compound->calculateLocalInertia(body.mass, inertia);
     proxy.setCollisionShape(proxy.shapes.emplace_back(std::move(compound)).get());
     proxy.setMassProps(body.mass, inertia);
     proxy.setCenterOfMassTransform(mover.MassFrame());
@@ -371,6 +389,20 @@ void Simulation::Connect(Link& link) {
         other.getWorldTransform().inverseTimes(ToBullet(joint.ConnectedPin(), joint.ConnectedAxes())));
     link.constraint->setLimit(Radians(joint.swingLimit), Radians(joint.swingLimit), Radians(joint.twistLimit));
     solver->world.addConstraint(link.constraint.get(), connected != nullptr);
+}
+
+/// Puts a fast body back against a fixture that its middle has passed into. Bullet's own guard skips compounds.
+void Simulation::CatchTunnelling(Mover& mover) {
+    Proxy& proxy = *mover.proxy;
+    const btVector3 from = mover.MassFrame().getOrigin();
+    const btVector3 to = proxy.getCenterOfMassPosition();
+    if (from.distance(to) < mover.thinnest) return;
+
+    FirstFixture ray(proxy, from, to);
+    solver->world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return;
+    const btVector3 against = ray.m_hitPointWorld + ray.m_hitNormalWorld * mover.thinnest;
+    proxy.setCenterOfMassTransform(btTransform(proxy.getOrientation(), against));
 }
 
 void Simulation::ReadBack(Mover& mover) {

@@ -52,6 +52,7 @@ private:
     void PlaceFixture(Presence& solid);
     void Connect(Link& link);
 
+    void CatchTunnelling(Mover& mover);
     void ReadBack(Mover& mover);
     void Show(float share);
     void ReportContacts();

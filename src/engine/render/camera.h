@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/channel.h"
 #include "engine/scene/object.h"
 

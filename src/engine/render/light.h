@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/motion/tween.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/flat.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/math/shapes.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/render/particle_sheet.h"
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

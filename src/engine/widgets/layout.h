@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/roster.h"
+#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_collider.h"
 
 #include "engine/physics/triangle_soup.h"
 #include "engine/render/model.h"
