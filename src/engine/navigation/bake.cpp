@@ -20,11 +20,11 @@ constexpr float kCell = 0.15f;  ///< The voxels' width,
 constexpr float kRise = 0.05f;  ///< and height.
 constexpr float kWidestGround = 300;
 
-constexpr int kSmallestRegion = 4;        ///< Cells.
+constexpr int kSmallestRegion = 4;         ///< Cells.
 constexpr int kLargestMergedRegion = 400;  ///< Cells.
-constexpr float kOutlineError = 1.1f;     ///< Cells that a polygon's edge may stray from the voxels.
-constexpr int kLongestEdge = 40;          ///< Cells; short edges keep the polygons stout and the paths direct.
-constexpr float kHeightSpacing = 0.6f;    ///< Metres between the samples of the ground's height.
+constexpr float kOutlineError = 1.1f;      ///< Cells that a polygon's edge may stray from the voxels.
+constexpr int kLongestEdge = 40;           ///< Cells; short edges keep the polygons stout and the paths direct.
+constexpr float kHeightSpacing = 0.6f;     ///< Metres between the samples of the ground's height.
 constexpr float kHeightError = 0.08f;
 
 template <class T>
@@ -146,7 +146,8 @@ struct Connections {
     explicit Connections(std::span<const NavMeshLink* const> links)
         : reaches(links.size(), kLinkReach), flags(links.size(), kLinkArea), areas(links.size(), RC_WALKABLE_AREA) {
         for (const NavMeshLink* link : links) {
-            for (const Vec3& end : {link->StartPoint(), link->EndPoint()}) ends.insert(ends.end(), {end.x, end.y, end.z});
+            for (const Vec3& end : {link->StartPoint(), link->EndPoint()})
+                ends.insert(ends.end(), {end.x, end.y, end.z});
             directions.push_back(link->IsBidirectional() ? DT_OFFMESH_CON_BIDIR : 0);
         }
     }
@@ -167,7 +168,8 @@ struct Connections {
     std::vector<unsigned char> directions;
 };
 
-std::unique_ptr<WalkMesh> Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& heights, const BakeInput& input) {
+std::unique_ptr<WalkMesh> Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& heights,
+                                   const BakeInput& input) {
     dtNavMeshCreateParams tile{
         .verts = polygons.verts,
         .vertCount = polygons.nverts,

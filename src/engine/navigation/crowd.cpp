@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr float kSight = 2.5f;         ///< How far agents look out for each other, and the width of a grid cell.
-constexpr float kStorey = 1.5f;     ///< Anything further above or below is on another floor.
-constexpr float kStanding = 0.3f;   ///< Metres a second.
+constexpr float kSight = 2.5f;       ///< How far agents look out for each other, and the width of a grid cell.
+constexpr float kStorey = 1.5f;      ///< Anything further above or below is on another floor.
+constexpr float kStanding = 0.3f;    ///< Metres a second.
 constexpr float kShoveShare = 0.6f;  ///< Of an agent's speed: it can always push through, and at speed 0 stays put.
 
 int GridLine(float coordinate) {
@@ -73,7 +73,8 @@ void Crowd::Survey(float seconds) {
     for (NavMeshAgent* agent : NavMeshAgent::All()) {
         agent->FollowTransform();
         if (!agent->seated) continue;
-        const Disc disc{agent->position, agent->velocity, agent->Steer(seconds), agent->radius, agent->avoidancePriority};
+        const Disc disc{agent->position, agent->velocity, agent->Steer(seconds), agent->radius,
+                        agent->avoidancePriority};
         int& first = firstInCell[CellAt(GridLine(disc.position.x), GridLine(disc.position.z))];
         walkers.push_back({disc, agent, first});
         first = static_cast<int>(walkers.size()) - 1;
@@ -81,7 +82,8 @@ void Crowd::Survey(float seconds) {
 
     obstacles.clear();
     for (NavMeshObstacle* obstacle : NavMeshObstacle::All()) {
-        obstacles.push_back({{.position = obstacle->GetTransform().Position(), .radius = obstacle->Radius()}, obstacle});
+        obstacles.push_back(
+            {{.position = obstacle->GetTransform().Position(), .radius = obstacle->Radius()}, obstacle});
     }
 }
 
@@ -92,7 +94,8 @@ void Crowd::Move(NavMeshAgent& agent, const Disc& self, float seconds) {
         const Neighbours neighbours = NeighboursOf(agent, self);
         const Vec3 shove = ClampLength(Avoidance::Shove(self, neighbours.All(), seconds), kShoveShare * agent.speed);
         const bool barging = agent.Barges(self.wanted, seconds);
-        agent.Walk(barging ? self.wanted : avoidance.Dodge(self, neighbours.All(), agent.obstacleAvoidance), shove, seconds);
+        agent.Walk(barging ? self.wanted : avoidance.Dodge(self, neighbours.All(), agent.obstacleAvoidance), shove,
+                   seconds);
     }
     agent.PlaceTransform(seconds);
 }

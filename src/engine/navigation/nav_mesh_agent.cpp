@@ -13,12 +13,13 @@ ENGINE_TYPE(NavMeshAgent);
 namespace {
 
 constexpr float kArrived = 0.01f;
-constexpr float kBrakingShare = 0.7f;  ///< It plans to brake with this much of its acceleration, and steers with the rest.
-constexpr float kTakeOffRange = 0.5f;  ///< From a link's start.
-constexpr float kLeapHeight = 0.2f;    ///< Of its length.
+constexpr float kBrakingShare =
+    0.7f;  ///< It plans to brake with this much of its acceleration, and steers with the rest.
+constexpr float kTakeOffRange = 0.5f;    ///< From a link's start.
+constexpr float kLeapHeight = 0.2f;      ///< Of its length.
 constexpr float kSlowestTurning = 0.1f;  ///< Below this speed it keeps its heading.
-constexpr float kLittleHeadway = 0.3f;  ///< Of the speed that it wants.
-constexpr float kPatience = 1;  ///< Seconds.
+constexpr float kLittleHeadway = 0.3f;   ///< Of the speed that it wants.
+constexpr float kPatience = 1;           ///< Seconds.
 
 }  // namespace
 

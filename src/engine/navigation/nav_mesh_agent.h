@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/navigation/nav_mesh.h"
 #include "engine/core/roster.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -96,8 +96,8 @@ private:
     bool stopped = false;
     Vec3 position;
     Vec3 velocity;
-    float heldUp = 0;  ///< Seconds that it has made little headway,
-    float barging = 0;  ///< and that it will go on barging.
+    float heldUp = 0;           ///< Seconds that it has made little headway,
+    float barging = 0;          ///< and that it will go on barging.
     Vec3 placed;                ///< Where it last left its transform.
     std::optional<Vec3> order;  ///< The last destination as it was given,
     Vec3 destination;           ///< and as it can be reached.

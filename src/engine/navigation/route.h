@@ -37,7 +37,7 @@ private:
 
     WalkMesh* mesh = nullptr;
     std::unique_ptr<dtPathCorridor> corridor;
-    float drift = 0;   ///< How far the goal has been nudged since the last search.
+    float drift = 0;  ///< How far the goal has been nudged since the last search.
     int looks = 0;
 };
 

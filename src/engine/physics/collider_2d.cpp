@@ -10,7 +10,9 @@ namespace engine {
 ENGINE_TYPE(Collider2D);
 
 void Collider2D::Describe(Type<Collider2D>& type) {
-    type.Field("center", &Collider2D::center).Field("size", &Collider2D::size).Field("isTrigger", &Collider2D::isTrigger);
+    type.Field("center", &Collider2D::center)
+        .Field("size", &Collider2D::size)
+        .Field("isTrigger", &Collider2D::isTrigger);
 }
 
 void Collider2D::FixedUpdate() {

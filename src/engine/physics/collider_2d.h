@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/math/shapes.h"
 #include "engine/core/roster.h"
+#include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
 namespace engine {

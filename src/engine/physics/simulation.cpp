@@ -168,7 +168,7 @@ struct Simulation::Mover {
     Rigidbody* body;
     int depth;
     std::shared_ptr<Proxy> proxy;
-    Vec3 centerOfMass;  ///< From its origin, along its own axes.
+    Vec3 centerOfMass;   ///< From its origin, along its own axes.
     float thinnest = 0;  ///< Half the width of its thinnest part.
     Vec3 scale;
     Pose previous;

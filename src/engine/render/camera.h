@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/roster.h"
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
-#include "engine/core/roster.h"
 #include "engine/scene/channel.h"
 #include "engine/scene/object.h"
 

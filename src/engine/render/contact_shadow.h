@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/flat.h"
 #include "engine/core/roster.h"
+#include "engine/render/flat.h"
 #include "engine/scene/object.h"
 
 namespace engine {

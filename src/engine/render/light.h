@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/roster.h"
 #include "engine/math/color.h"
 #include "engine/motion/tween.h"
-#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/flat.h"
 #include "engine/core/roster.h"
+#include "engine/render/flat.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/roster.h"
 #include "engine/math/shapes.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
-#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

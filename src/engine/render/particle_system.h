@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/roster.h"
 #include "engine/math/curve.h"
 #include "engine/render/particle_sheet.h"
-#include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
 namespace engine {

@@ -55,12 +55,9 @@ protected:
 };
 
 TEST_F(TreeTest, CompositesResumeFinishAndStartAfresh) {
-    EXPECT_EQ(Run(New().Sequence().Script("a", "S").Script("b", "CSF").Build(), 3),
-              "(aS)(bC. S)+ (aS)(bF)- ");
-    EXPECT_EQ(Run(New().Selector().Script("a", "F").Script("b", "CSF").Build(), 3),
-              "(aF)(bC. S)+ (aF)(bF)- ");
-    EXPECT_EQ(Run(New().Parallel().Script("a", "SF").Script("b", "CSC").Build(), 3),
-              "(aS)(bC. S)+ (aF)(bC)- ");
+    EXPECT_EQ(Run(New().Sequence().Script("a", "S").Script("b", "CSF").Build(), 3), "(aS)(bC. S)+ (aS)(bF)- ");
+    EXPECT_EQ(Run(New().Selector().Script("a", "F").Script("b", "CSF").Build(), 3), "(aF)(bC. S)+ (aF)(bF)- ");
+    EXPECT_EQ(Run(New().Parallel().Script("a", "SF").Script("b", "CSC").Build(), 3), "(aS)(bC. S)+ (aF)(bC)- ");
     EXPECT_EQ(Run(New().RepeatForever().Sequence().Script("a", "S").Script("b", "FS").Build(), 3),
               "(aS)(bF). (aS)(bS). (aS)(bF). ");
 }

@@ -33,7 +33,8 @@ protected:
     static Vec3 At(const Component& component) { return component.GetTransform().Position(); }
     static bool HasArrived(const NavMeshAgent& agent) { return Distance(At(agent), agent.Destination()) < 0.1f; }
 
-    bool Travels(NavMeshAgent& agent, Vec3 to, const std::function<void()>& eachFrame = [] {}) {
+    bool Travels(
+        NavMeshAgent& agent, Vec3 to, const std::function<void()>& eachFrame = [] {}) {
         agent.SetDestination(to);
         return RunUntil([&] { return eachFrame(), HasArrived(agent); }, 20) && Distance(At(agent), to) < 0.15f;
     }
@@ -137,7 +138,8 @@ TEST_F(NavigationTest, ADestinationReadsBackAsTheReachableEndAndIsKeptWhileStopp
 }
 
 TEST_F(NavigationTest, AnAgentCanBeToldToLeaveItsTransformAlone) {
-    NavMeshAgent& agent = Agent({3, 0, 3}, R"("updatePosition": false, "updateRotation": false, "stoppingDistance": 1)");
+    NavMeshAgent& agent =
+        Agent({3, 0, 3}, R"("updatePosition": false, "updateRotation": false, "stoppingDistance": 1)");
     agent.SetDestination({7, 0, 3});
     RunFor(3);
     EXPECT_NEAR(agent.NextPosition().x, 6, 0.05f);
@@ -163,7 +165,7 @@ TEST_F(NavigationTest, AThrongBornOnOneSpotAllGetsThroughTheDoor) {
     NavMeshAgent& first = Agent({-7, 0, -2});
     std::vector<NavMeshAgent*> throng{&first};
     while (throng.size() < 150) throng.push_back(&Instantiate(first));
-    for (int i = 0; NavMeshAgent* agent : throng) {
+    for (int i = 0; NavMeshAgent * agent : throng) {
         agent->SetDestination({1.5f + i % 10 * 0.65f, 0, -5 + i / 10 * 0.9f});
         ++i;
     }

@@ -19,8 +19,9 @@ protected:
     }
 
     void Box(Vec3 center, Vec3 size, float roll = 0, std::string_view more = "") {
-        Build(Format(R"({{"position": [{}, {}, {}], "rotation": [0, 0, {}], "BoxCollider": {{"size": [{}, {}, {}]}}{}}})",
-                     center.x, center.y, center.z, roll, size.x, size.y, size.z, more));
+        Build(
+            Format(R"({{"position": [{}, {}, {}], "rotation": [0, 0, {}], "BoxCollider": {{"size": [{}, {}, {}]}}{}}})",
+                   center.x, center.y, center.z, roll, size.x, size.y, size.z, more));
     }
 
     /// Under gravity; returns the number of frames that it was off the ground.
