@@ -24,7 +24,9 @@ Route::Route() : corridor(std::make_unique<dtPathCorridor>()) {
 Route::~Route() = default;
 
 Vec3 Route::Position() const {
-    return ToVector(corridor->getPos());
+    // The corridor's own height goes stale while it slides along an edge.
+    const Vec3 place = ToVector(corridor->getPos());
+    return {place.x, mesh->ClosestOn(corridor->getFirstPoly(), place).y, place.z};
 }
 
 Vec3 Route::Goal() const {
@@ -69,7 +71,7 @@ Route::Outlook Route::Look() {
     Outlook outlook{corners[0], kInfinity};
     if (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) outlook.link = polygons[0];
     if (flags[count - 1] & DT_STRAIGHTPATH_END) {
-        outlook.remaining = Length(Flat(corners[0] - Position()));
+        outlook.remaining = Length(Flat(corners[0] - ToVector(corridor->getPos())));
         for (int i = 1; i < count; ++i) outlook.remaining += Length(Flat(corners[i] - corners[i - 1]));
     }
     return outlook;

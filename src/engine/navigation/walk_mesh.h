@@ -41,6 +41,7 @@ public:
     void KeepReachable(const MeshPoint& start);
 
     std::optional<MeshPoint> Nearest(Vec3 point, float radius = kFarthestSnap, AreaMask areas = kAllAreas) const;
+    Vec3 ClosestOn(Polygon polygon, Vec3 point) const;
     std::optional<Vec3> Raycast(const MeshPoint& from, Vec3 to, AreaMask areas);
     /// It ends as near to `to` as it can.
     Path FindPath(const MeshPoint& from, const MeshPoint& to, AreaMask areas = kAllAreas);
@@ -52,8 +53,6 @@ public:
     const dtQueryFilter& AnyArea() const { return *anyArea; }
 
 private:
-    Vec3 ClosestOn(Polygon polygon, Vec3 point) const;
-
     std::unique_ptr<dtNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery> query;
     std::unique_ptr<dtQueryFilter> anyArea;
