@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/content.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

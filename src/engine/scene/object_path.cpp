@@ -36,7 +36,7 @@ Transform* SearchDown(std::span<Transform* const> tops, std::string_view path) {
 
 Transform* SearchOutwards(Transform& start, std::string_view path) {
     for (const Transform* around = &start; around; around = around->Parent()) {
-        if (Transform* match = SearchDown(around->Children(), path)) return match;
+        if (Transform* match = FindBelow(*around, path)) return match;
     }
     Transform* root[] = {&start.Root()};
     if (Transform* match = SearchDown(root, path)) return match;
@@ -45,6 +45,10 @@ Transform* SearchOutwards(Transform& start, std::string_view path) {
 }
 
 }  // namespace
+
+Transform* FindBelow(const Transform& top, std::string_view path) {
+    return SearchDown(top.Children(), path);
+}
 
 Object* FollowObjectPath(Object& holder, std::string_view path) {
     Transform& start = holder.GetTransform();

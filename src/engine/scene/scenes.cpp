@@ -109,10 +109,11 @@ void Scenes::RunDueOperations() {
     // Loads that these operations ask for wait for the next frame, behind any unloads asked for with them.
     const auto dueLoads = std::exchange(loads, {});
     for (const SceneOperation& operation : std::exchange(unloads, {})) {
-        if (operation.state->scene) UnloadNow(*operation.state->scene);
+        if (!operation.IsDone() && operation.state->scene) UnloadNow(*operation.state->scene);
         operation.state->done = true;
     }
     for (const SceneOperation& operation : dueLoads) {
+        if (operation.IsDone()) continue;
         if (!operation.state->allowed) {
             loads.push_back(operation);
             continue;

@@ -36,6 +36,10 @@ public:
     void AllowActivation(bool allow) {
         if (state) state->allowed = allow;
     }
+    /// One that has not happened yet never will.
+    void Cancel() {
+        if (state) state->done = true;
+    }
     Wait operator co_await() const;
 
 private:
