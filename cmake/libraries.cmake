@@ -26,4 +26,3 @@ set(engine_libraries
 set(platform_libraries
     nlohmann_json::nlohmann_json PkgConfig::egl PkgConfig::glesv2 PkgConfig::openal PkgConfig::sdl2
     PkgConfig::SDL2_image)
-set(app_libraries CLI11::CLI11)

@@ -1,8 +1,5 @@
 #include "support/world_test.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/fault.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
@@ -11,15 +8,6 @@
 namespace test {
 
 using namespace engine;
-
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "skitterden-XXXXXX") {
-    if (!::mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 WorldTest::WorldTest() : wallClock(std::make_shared<ManualWallClock>(*ParseDateTime("2026-01-31T12:00:00"))) {
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });

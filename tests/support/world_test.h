@@ -12,21 +12,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/services/wall_clock.h"
+#include "playtest/temporary_folder.h"
 
 namespace test {
 
-/// A folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path; }
-    std::string operator/(std::string_view name) const { return path + '/' + std::string(name); }
-
-private:
-    std::string path;
-};
+using playtest::TemporaryFolder;
 
 /// A headless world on the project's content, with no scene loaded. A test fails if it ends with a fault that it
 /// has not announced in `expectedFaults`.
