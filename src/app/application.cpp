@@ -28,7 +28,7 @@ Vec2i ParseScreenSize(const std::string& text) {
 }
 
 Application::Application(const Options& options, std::shared_ptr<IWallClock> clock)
-    : options(options), profile(options.profile), world({options.content, options.seed}) {
+    : options(options), profile(options.profile), world({options.content, options.seed}), services(profile.Path()) {
     Provide<IWallClock>(std::move(clock));
     Device::Current().SetScreenSize(options.screenSize);
     Settings::Current().Open(profile.Path());

@@ -7,6 +7,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/world.h"
 #include "engine/services/wall_clock.h"
+#include "platform/local_services.h"
 #include "platform/profile_folder.h"
 
 namespace app {
@@ -34,10 +35,13 @@ public:
     /// One frame. In the background there are none.
     void Step(float realSeconds);
 
+    platform::LocalServices& Services() { return services; }
+
 private:
     Options options;
     platform::ProfileFolder profile;
     engine::World world;
+    platform::LocalServices services;
 };
 
 }  // namespace app

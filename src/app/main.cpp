@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "platform/sound_device.h"
 #include "platform/system_clock.h"
 #include "platform/window_events.h"
 
@@ -18,6 +19,7 @@ void Play(const app::Options& options) {
     app::Application application(options, std::make_shared<platform::SystemClock>());
     const auto display = platform::Display::OpenWindow("Skitterden", options.screenSize);
     platform::WindowEvents events(*display);
+    const auto loudspeaker = platform::SoundDevice::Open();
     application.Start();
 
     const engine::Device& device = engine::Device::Current();

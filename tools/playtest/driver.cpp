@@ -26,6 +26,7 @@ Driver::Driver(const Options& options)
     Define("screenshot", [this](Arguments& arguments) { return Screenshot(arguments.Phrase()); });
     DefineInputCommands(*this);
     DefineDeviceCommands(*this);
+    DefineServiceCommands(*this);
     DefineWorldCommands(*this);
     game.Start();
 }

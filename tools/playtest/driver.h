@@ -55,9 +55,13 @@ inline Json ToJson(engine::Vec3 point) {
     return {point.x, point.y, point.z};
 }
 
+/// The "ad" of `state`.
+Json ShownAd(const platform::LocalServices& services);
+
 // Each of these has a source file of its own.
 void DefineInputCommands(Driver& driver);
 void DefineDeviceCommands(Driver& driver);
+void DefineServiceCommands(Driver& driver);
 void DefineWorldCommands(Driver& driver);
 
 }  // namespace playtest

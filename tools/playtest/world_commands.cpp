@@ -47,13 +47,14 @@ std::string WorldHash() {
     return Format("{:016x}", hash);
 }
 
-Json State() {
+Json State(Driver& driver) {
     Json scenes = Json::array();
     for (const Scene* scene : Scenes::Current().Loaded()) scenes.push_back(scene->Name());
     return {{"frame", Time::Frame()},
             {"time", Time::Now()},
             {"timeScale", Time::EffectiveScale()},
             {"scenes", scenes},
+            {"ad", ShownAd(driver.Game().Services())},
             {"objects", World::Current().ObjectCount()},
             {"faults", FaultCount()},
             {"hash", WorldHash()}};
@@ -116,7 +117,7 @@ void Pose(Arguments& arguments) {
 }  // namespace
 
 void DefineWorldCommands(Driver& driver) {
-    driver.Define("state", [](Arguments&) { return State(); });
+    driver.Define("state", [&driver](Arguments&) { return State(driver); });
     driver.Define("find", Find);
     driver.Define("types", Types);
     driver.DefineAction("call", Call);

@@ -1,0 +1,39 @@
+#include "platform/services/ad_stage.h"
+#include "platform/services/event_journal.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+/// The analytics events that nobody has asked for yet.
+struct UnreadEvents final : engine::Tracked {
+    void Add(std::string_view name, std::string_view parameters) {
+        list.push_back({{"name", name}, {"params", Json::parse(parameters)}});
+    }
+
+    Json list = Json::array();
+};
+
+}  // namespace
+
+Json ShownAd(const platform::LocalServices& services) {
+    constexpr const char* kNameByFormat[] = {"interstitial", "rewarded", "appOpen"};
+    if (const auto format = services.Ads().Showing()) return kNameByFormat[static_cast<int>(*format)];
+    return services.IsAskingForConsent() ? Json("consent") : Json();
+}
+
+void DefineServiceCommands(Driver& driver) {
+    platform::LocalServices& services = driver.Game().Services();
+    driver.DefineAction("ads", [&services](Arguments& arguments) {
+        services.Ads().mode = platform::AdMode(arguments.Choice({"manual", "watch", "skip", "fail", "empty"}));
+    });
+    driver.DefineAction("network", [&services](Arguments& arguments) { services.SetOnline(arguments.OnOrOff()); });
+
+    UnreadEvents& unread = engine::Static<UnreadEvents>();
+    services.Journal().EventLogged.Add(&unread, &UnreadEvents::Add);
+    driver.Define("events", [&unread](Arguments&) {
+        return Json{{"events", std::exchange(unread.list, Json::array())}};
+    });
+}
+
+}  // namespace playtest
