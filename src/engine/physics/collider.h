@@ -76,6 +76,12 @@ public:
     static void Describe(Type<BoxCollider>& type);
 
     Volume GetVolume() const override;
+    /// In its object's space.
+    void SetBox(const Bounds& box) {
+        center = box.Center();
+        size = box.Size();
+        OnMoved();
+    }
 
 private:
     Vec3 size{1};

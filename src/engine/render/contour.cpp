@@ -67,6 +67,15 @@ float SignedArea(std::span<const Vec2> polygon) {
     return twice / 2;
 }
 
+bool Encloses(std::span<const Vec2> polygon, Vec2 point) {
+    bool inside = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i] - point, b = polygon[(i + 1) % polygon.size()] - point;
+        if ((a.y > 0) != (b.y > 0) && (Wedge(a, b) > 0) == (b.y > 0)) inside = !inside;
+    }
+    return inside;
+}
+
 std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> polygon) {
     std::vector<int> left(polygon.size());
     std::iota(left.begin(), left.end(), 0);

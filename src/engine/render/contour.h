@@ -28,6 +28,8 @@ Contour TraceContour(std::span<const Vec2> points, Ends ends, float radius, int 
 /// Positive for an anticlockwise polygon.
 float SignedArea(std::span<const Vec2> polygon);
 
+bool Encloses(std::span<const Vec2> polygon, Vec2 point);
+
 /// Cuts a simple anticlockwise polygon into triangles of its indices.
 std::vector<std::array<int, 3>> Triangulate(std::span<const Vec2> polygon);
 

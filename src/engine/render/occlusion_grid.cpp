@@ -2,6 +2,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/render/contour.h"
+
 namespace engine {
 namespace {
 
@@ -9,30 +11,37 @@ constexpr float kFinestCell = 0.16f;
 constexpr float kMostCells = 2.5e6f;
 /// A table top is far thinner than a cell, but shuts out as much light as a wall.
 constexpr float kThinBoost = 2;
+constexpr float kRoundCore = 0.6f;  ///< The share of its radius within which a round shape counts in full.
 
 using Density = std::vector<std::uint8_t>;
 
-/// Adds how much of each cell the shape fills, taking it for a box, or for a round column if it is round.
+/// Roughly how much of a cell around `point` the shape fills. All are in the shape's space, and `box` bounds it.
+float Filled(const Shape& shape, const Bounds& box, Vec3 point, Vec3 cell) {
+    const Vec3 half = cell / 2.0f;
+    const Vec3 overlap = glm::max(glm::min(point + half, box.max) - glm::max(point - half, box.min), 0.0f) / cell;
+    const float share = overlap.x * overlap.y * overlap.z;
+    switch (shape.kind) {
+        case Shape::Kind::Box: return share;
+        case Shape::Kind::Prism: return Encloses(shape.outline, point) ? share : 0;
+        case Shape::Kind::Sphere: return share * InverseLerp(1, kRoundCore, Length(point / (box.max + half)));
+        default: return share * InverseLerp(1, kRoundCore, Length(Flat(point) / (box.max.x + half.x)));
+    }
+}
+
 void Fill(Density& density, const OcclusionGrid& grid, const Shape& shape) {
     const Bounds local = shape.LocalBounds();
     const Bounds world = shape.GetBounds();
     const Mat4 toLocal = glm::inverse(shape.matrix);
-    const bool round = shape.kind != Shape::Kind::Box && shape.kind != Shape::Kind::Prism;
-    Vec3 cell;  // In the shape's space.
-    for (int axis = 0; axis < 3; ++axis) cell[axis] = grid.cellSize / Length(Vec3(shape.matrix[axis]));
-
-    const glm::ivec3 first = glm::max(glm::ivec3((world.min - grid.bounds.min) / grid.cellSize), 0);
-    const glm::ivec3 last = glm::min(glm::ivec3((world.max - grid.bounds.min) / grid.cellSize), grid.size - 1);
+    const Vec3 cell = grid.cellSize / shape.Scale();
+    const glm::ivec3 first = (world.min - grid.bounds.min) / grid.cellSize;
+    const glm::ivec3 last = (world.max - grid.bounds.min) / grid.cellSize;
     for (int z = first.z; z <= last.z; ++z) {
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
-                const Vec3 p = toLocal * Vec4(grid.bounds.min + (Vec3(x, y, z) + 0.5f) * grid.cellSize, 1);
-                const Vec3 overlap =
-                    glm::max(glm::min(p + cell / 2.0f, local.max) - glm::max(p - cell / 2.0f, local.min), 0.0f) / cell;
-                float filled = overlap.x * overlap.y * overlap.z;
-                if (round) filled *= Clamp01(2.5f - 2 * Length(Flat(p) / (local.max + cell / 2.0f)) * 1.25f);
+                const Vec3 point = toLocal * Vec4(grid.bounds.min + (Vec3(x, y, z) + 0.5f) * grid.cellSize, 1);
                 std::uint8_t& value = density[(z * grid.size.y + y) * grid.size.x + x];
-                value = static_cast<std::uint8_t>(std::min(255.0f, value + filled * kThinBoost * 255));
+                value = static_cast<std::uint8_t>(
+                    std::min(255.0f, value + Filled(shape, local, point, cell) * kThinBoost * 255));
             }
         }
     }
@@ -55,6 +64,7 @@ void Spread(Density& density, glm::ivec3 size, int cells) {
 
 OcclusionGrid::OcclusionGrid(std::span<const Shape> shapes) {
     for (const Shape& shape : shapes) bounds.Include(shape.GetBounds());
+    if (bounds.IsEmpty()) bounds = {};
     const Vec3 extent = bounds.Size();
     cellSize = std::max(kFinestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells));
     // An empty rim keeps the blur from wrapping round, and gives what is outside no shade.

@@ -12,7 +12,8 @@ constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are lef
 class Tessellator {
 public:
     Tessellator(const Shape& shape, Detail detail, Mesh& mesh) : shape(shape), detail(detail), mesh(mesh) {
-        for (int axis = 0; axis < 3; ++axis) scale = std::max(scale, Length(Vec3(shape.matrix[axis])));
+        const Vec3 stretch = shape.Scale();
+        scale = std::max({stretch.x, stretch.y, stretch.z});
     }
 
     void Run() {
@@ -195,9 +196,9 @@ void Dress(Mesh& mesh, const Shape& shape) {
     const Surface& surface = shape.surface;
     const Color color = surface.color.value_or(kWhite);
     const Bytes4 finish = ToBytes({surface.gloss, surface.glow, surface.color ? 0.0f : 1.0f});
-    Vec3 scale, origin;
+    const Vec3 scale = shape.Scale();
+    Vec3 origin;
     for (int axis = 0; axis < 3; ++axis) {
-        scale[axis] = Length(Vec3(shape.matrix[axis]));
         origin[axis] = Dot(Normalized(Vec3(shape.matrix[axis])), Vec3(shape.matrix[3]));
     }
     MeshVertex dressed{.color = ToBytes((color * surface.shade).WithAlpha(color.a)),

@@ -27,6 +27,8 @@ struct Shape {
     /// Before `matrix`.
     Bounds LocalBounds() const;
     Bounds GetBounds() const { return LocalBounds().Transformed(matrix); }
+    /// How `matrix` stretches each of its axes.
+    Vec3 Scale() const { return {Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))}; }
     bool IsSeeThrough() const { return surface.color && surface.color->a < 1; }
     void Tessellate(Detail detail, Mesh& mesh) const;
 
@@ -40,7 +42,8 @@ struct Shape {
     int sides = 0;              ///< Around a round one; 0 chooses by its size.
     Mat4 matrix{1};
     Surface surface;
-    bool wall = false;  ///< A later cut makes a hole in it.
+    bool solid = false;  ///< `ShapeColliders` makes a collider of it.
+    bool wall = false;   ///< A later cut makes a hole in it.
 };
 
 /// Reads a model's list of shapes, unfolding its groups, mirrors and repeats. docs/picture.md gives the notation.

@@ -10,7 +10,7 @@ constexpr std::string_view kKinds[] = {"box",   "sphere", "cylinder", "capsule",
                                        "prism", "group",  "use",      "slab",    "walls", "cut"};
 constexpr std::string_view kSettings[] = {"at",    "turn", "scale", "repeat",  "mirror", "arc",   "sides",
                                           "from",  "to",   "depth", "color",   "colors", "shade", "round",
-                                          "gloss", "glow", "tile",  "pattern", "accent", "room"};
+                                          "gloss", "glow", "tile",  "pattern", "accent", "room",  "solid"};
 constexpr std::string_view kRepeatSettings[] = {"count", "step", "turn"};
 constexpr int kDeepestNesting = 16;
 constexpr float kThinnestPiece = 1e-3f;
@@ -143,6 +143,7 @@ private:
         shape.round = ValueOr(entry, "round", shape.round);
         shape.arc = ValueOr(entry, "arc", shape.arc);
         shape.sides = ValueOr(entry, "sides", shape.sides);
+        shape.solid = ValueOr(entry, "solid", shape.solid);
         if (const Data* room = entry.Find("room")) context.room = room;
         return context;
     }
@@ -171,7 +172,7 @@ private:
         } else if (kind == "use") {
             const Data* model = Content::Current().Find(value.Text());
             if (!model) value.Fail(Format("there is no model \"{}\"", value.Text()));
-            ReadList((*model)["shapes"], context);
+            ReadList(model->Is(Data::Kind::List) ? *model : (*model)["shapes"], context);
         } else if (kind == "slab") {
             shapes.push_back(BoxOf(context.shape, RoomBetween(ReadAs<Vec2>(value), value, context)));
         } else if (kind == "walls") {

@@ -80,7 +80,8 @@ uniform vec2 occlusionReach;
 // Two samples along the way that the surface slants keep a floor sharp into the distance.
 vec3 surfaceColor() {
     vec3 p = vPatternPoint;
-    vec3 facing = abs(cross(dFdx(p), dFdy(p)));
+    // The weights settle the tie on a face that slopes at just 45 degrees.
+    vec3 facing = abs(cross(dFdx(p), dFdy(p))) * vec3(1.07, 1.15, 1.0);
     vec2 uv = (facing.y > max(facing.x, facing.z) ? p.xz : facing.x > facing.z ? p.zy : p.xy) + vPatternOffset;
     vec2 dx = dFdx(uv), dy = dFdy(uv);
     if (vFinish.x == 0.0) return vColor.rgb;
@@ -105,7 +106,7 @@ float openness(vec3 n) {
     vec3 p = vPosition - occlusionOrigin;
     float tight = textureLod(occlusion, (p + n * occlusionReach.x * 0.9) * occlusionScale, 0.0).r;
     float wide = textureLod(occlusion, (p + n * occlusionReach.y * 0.75) * occlusionScale, 0.0).g;
-    return exp(-0.55 * tight - 0.55 * wide);
+    return exp(-0.5 * tight - 0.45 * wide);
 }
 
 void main() {
@@ -124,8 +125,11 @@ void main() {
     }
 
     float facing = dot(n, toSun);
-    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.05 * n.x) * open;
-    light += sunLight * max(facing, 0.0) * sun;
+    // Upright surfaces catch little of a high sun, and get light from the floor in its place. Corners go a warm dark.
+    float upright = 1.0 - n.y * n.y;
+    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.07 * upright + 0.035 * n.x);
+    light *= pow(vec3(open), vec3(0.8, 1.05, 1.05));
+    light += sunLight * max(facing, 0.0) * sun * (1.0 - 0.4 * upright);
     for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - vPosition;
         float near = max(1.0 - length(toLamp) / lampPlaces[i].w, 0.0);
