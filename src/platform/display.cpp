@@ -13,29 +13,35 @@ namespace {
     throw DisplayError(engine::Format("{} ({})", what, SDL_GetError()));
 }
 
-/// Keeps SDL's video running. With no `driver`, SDL or the environment chooses.
+/// Keeps SDL's video running, on the first of the comma-separated `drivers` that works.
 struct Video {
-    explicit Video(const char* driver) {
-        if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    explicit Video(const std::string& drivers) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!started) Fail("there is no display");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-/// Left to choose, SDL falls back on drivers that show nothing.
-void RequireScreen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw DisplayError("there is no display to open a window on");
+/// What the environment asks for, or else those that may have a screen. Left to choose, SDL would fall back on one
+/// that shows nothing, and let Wayland print a complaint of its own where there is no session.
+std::string ScreenDrivers() {
+    if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER); chosen && *chosen) return chosen;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
+        drivers.append(drivers.empty() ? "" : ",").append(name);
     }
+    return drivers;
 }
 
 }  // namespace
 
 struct Display::Parts {
-    explicit Parts(const char* driver) : video(driver) {}
+    explicit Parts(const std::string& drivers) : video(drivers) {}
 
     void Open(const char* title, engine::Vec2i size, Uint32 flags) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -63,8 +69,7 @@ Display::Display(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 Display::~Display() = default;
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, engine::Vec2i size) {
-    auto parts = std::make_unique<Parts>(nullptr);
-    RequireScreen();
+    auto parts = std::make_unique<Parts>(ScreenDrivers());
     parts->Open(title.c_str(), size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
     return std::unique_ptr<Display>(new Display(std::move(parts)));

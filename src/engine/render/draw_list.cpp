@@ -9,7 +9,7 @@ namespace {
 
 // In metres.
 constexpr float kFineSceneryRange = 11;
-constexpr float kFineModelRange = 7;  ///< For the smallest; a larger model stays fine for longer.
+constexpr float kFineModelRange = 5;  ///< For the smallest; a larger model stays fine for longer.
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
 

@@ -19,7 +19,8 @@ using Density = std::vector<std::uint8_t>;
 float Filled(const Shape& shape, const Bounds& box, Vec3 point, Vec3 cell) {
     const Vec3 half = cell / 2.0f;
     const Vec3 overlap = glm::max(glm::min(point + half, box.max) - glm::max(point - half, box.min), 0.0f) / cell;
-    const float share = overlap.x * overlap.y * overlap.z;
+    // A wedge of a round shape counts for little, or a ring of them would fill its whole box.
+    const float share = overlap.x * overlap.y * overlap.z * Square(shape.arc / 360);
     switch (shape.kind) {
         case Shape::Kind::Box: return share;
         case Shape::Kind::Prism: return Encloses(shape.outline, point) ? share : 0;

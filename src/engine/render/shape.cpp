@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are left out.
+constexpr float kThinRadius = 0.05f;           ///< From afar, a rod this thin may as well be square.
 
 /// Makes one shape's triangles in its own space, with positions and normals alone.
 class Tessellator {
@@ -33,7 +34,8 @@ private:
     int SidesFor(float radius) const {
         const int fine =
             shape.sides > 0 ? shape.sides : std::clamp(RoundToInt(4 + 26 * std::sqrt(radius * scale)), 8, 48);
-        return (detail == Detail::Fine ? fine + 1 : std::max(fine / 2 + 1, 6)) / 2 * 2;
+        return (detail == Detail::Fine ? fine + 1 : std::max(fine / 2 + 1, radius * scale < kThinRadius ? 4 : 6)) / 2 *
+               2;
     }
 
     /// The pieces in a rounded edge; none leaves it sharp.
