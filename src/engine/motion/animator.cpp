@@ -74,6 +74,12 @@ void Animator::SetController(Ref<AnimatorController> value) {
     if (IsCreated()) Bind();
 }
 
+void Animator::Rewind() {
+    const Ref<AnimatorController> playing = controller;
+    SetController(nullptr);
+    SetController(playing);
+}
+
 void Animator::Bind() {
     if (controller == bound) return;
     if (bound) {
@@ -195,9 +201,9 @@ bool Animator::FireEvents(int layer, const AnimationClip& clip) {
     const float from = std::exchange(layers[layer].eventsFrom, to);
     for (const AnimationEvent& event : clip.events) {
         if (event.time <= from || event.time > to) continue;
-        Object& target = receiver ? *receiver : GetObject();
-        Guard(target, [&] {
-            if (target.Send(event.operation, event.argument)) return;
+        Guard(this, [&] {
+            if (GetObject().Send(event.operation, event.argument)) return;
+            if (receiver && receiver->Send(event.operation, event.argument)) return;
             throw std::logic_error(Format("nothing takes the animation event \"{}\"", event.operation));
         });
         if (layer >= std::ssize(layers) || layers[layer].entries != entry) return false;

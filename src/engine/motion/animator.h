@@ -20,6 +20,9 @@ public:
     /// Another controller begins in its first states; the events that the old one had yet to reach are lost.
     void SetController(Ref<AnimatorController> value);
 
+    /// Begins its controller anew.
+    void Rewind();
+
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     /// While it is false the states run and the events fire, but no part is moved: for what nobody sees.
@@ -106,7 +109,7 @@ private:
     void WritePose();
 
     Ref<AnimatorController> controller;
-    Ref<Object> receiver;  ///< Whose components the events call; its own object unless set.
+    Ref<Object> receiver;  ///< Takes the events that its own object has no operation for.
     float speed = 1;
     bool unscaled = false;
 
