@@ -57,6 +57,10 @@ int Arguments::Integer() {
     return static_cast<int>(value);
 }
 
+engine::Vec3 Arguments::Vector() {
+    return {Number(), Number(), Number()};
+}
+
 int Arguments::Choice(std::initializer_list<std::string_view> choices) {
     const auto found = std::ranges::find(choices, Word());
     if (found == choices.end()) throw std::invalid_argument(fmt::format("expected {}", fmt::join(choices, " or ")));

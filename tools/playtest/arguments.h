@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/vector.h"
+
 namespace playtest {
 
 /// What follows a command's name. Each call takes from the front, and throws when it is not what is asked for.
@@ -16,6 +18,7 @@ public:
     std::string Phrase(int wordsLeft = 0);
     double Number();
     int Integer();
+    engine::Vec3 Vector();
     /// The index of the next word among `choices`.
     int Choice(std::initializer_list<std::string_view> choices);
     bool OnOrOff() { return Choice({"off", "on"}) == 1; }

@@ -28,6 +28,7 @@ Driver::Driver(const Options& options)
     DefineDeviceCommands(*this);
     DefineServiceCommands(*this);
     DefineWorldCommands(*this);
+    DefineCharacterCommands(*this);
     game.Start();
 }
 

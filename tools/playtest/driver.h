@@ -63,5 +63,10 @@ void DefineInputCommands(Driver& driver);
 void DefineDeviceCommands(Driver& driver);
 void DefineServiceCommands(Driver& driver);
 void DefineWorldCommands(Driver& driver);
+void DefineCharacterCommands(Driver& driver);
+
+// Parts of the answer to `state`.
+Json DescribePlayer();
+Json DescribeMonsters();
 
 }  // namespace playtest

@@ -4,7 +4,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/type_info.h"
+#include "gameplay/combat/characters/character_health.h"
 #include "playtest/driver.h"
+#include "playtest/lookup.h"
+#include "ui/framework/ui_canvas.h"
 
 namespace playtest {
 
@@ -21,16 +24,6 @@ const TypeInfo& TypeNamed(const std::string& name) {
     return *matches.front();
 }
 
-/// By its id or its name.
-Object& ObjectNamed(const std::string& name) {
-    Object* found = nullptr;
-    Scenes::Current().ForEachObject([&](Object& object) {
-        if (!found && (std::to_string(object.Id()) == name || object.Name() == name)) found = &object;
-    });
-    if (!found) throw std::invalid_argument(Format("there is no object {}", name));
-    return *found;
-}
-
 std::string WorldHash() {
     std::uint64_t hash = 0xcbf29ce484222325;
     const auto add = [&](const auto& value) {
@@ -43,8 +36,18 @@ std::string WorldHash() {
         add(transform.LocalPosition());
         add(transform.LocalRotation());
         add(transform.LocalScale());
+        if (const auto* health = object.Get<CharacterHealth>()) add(health->CurrentHealth());
     });
     return Format("{:016x}", hash);
+}
+
+Json OpenScreens() {
+    Json screens = Json::array();
+    for (const auto* canvas : FindAll<Tidewrack::UICanvas>()) {
+        const std::string name = DottedName(typeid(*canvas));
+        if (canvas->IsOpened() == true) screens.push_back(name.substr(name.find_last_of('.') + 1));
+    }
+    return screens;
 }
 
 Json State(Driver& driver) {
@@ -55,6 +58,9 @@ Json State(Driver& driver) {
             {"timeScale", Time::EffectiveScale()},
             {"scenes", scenes},
             {"ad", ShownAd(driver.Game().Services())},
+            {"screens", OpenScreens()},
+            {"player", DescribePlayer()},
+            {"monsters", DescribeMonsters()},
             {"objects", World::Current().ObjectCount()},
             {"faults", FaultCount()},
             {"hash", WorldHash()}};
@@ -101,17 +107,11 @@ void Call(Arguments& arguments) {
     throw std::invalid_argument(Format("{} has no operation {}", target, operation));
 }
 
-Vec3 TakeVector(Arguments& arguments) {
-    Vec3 vector;
-    for (int axis = 0; axis < 3; ++axis) vector[axis] = static_cast<float>(arguments.Number());
-    return vector;
-}
-
 /// `pose OBJECT X Y Z PITCH YAW ROLL`
 void Pose(Arguments& arguments) {
     Transform& transform = ObjectNamed(arguments.Word()).GetTransform();
-    const Vec3 position = TakeVector(arguments);
-    transform.SetPose(position, Euler(TakeVector(arguments)));
+    const Vec3 position = arguments.Vector();
+    transform.SetPose(position, Euler(arguments.Vector()));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr std::string_view kObjectKeys[] = {"name",  "template", "position", "ro
                                             "layer", "tag",      "active",   "overrides", "children"};
 
 bool NamesComponent(std::string_view key) {
-    return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+    return key.find('.') != key.npos || (!key.empty() && key.front() >= 'A' && key.front() <= 'Z');
 }
 
 void ApplyRect(const Data& description, RectTransform& rect) {
