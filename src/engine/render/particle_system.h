@@ -42,6 +42,7 @@ public:
     /// Adds particles to this system alone, at once, whether or not it is playing.
     void Emit(int count);
 
+    bool PlaysOnCreate() const { return playOnCreate; }
     bool IsEmitting() const { return emitting; }
     /// It or a system below it is emitting or has live particles.
     bool IsPlaying() const;

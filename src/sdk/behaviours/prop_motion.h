@@ -7,19 +7,20 @@
 namespace Quorvel {
 
 /// Slides a texture of its object's renderer.
-class AutoScrollUV final : public engine::Component {
+class AutoScrollUV : public engine::Component {
 public:
     static void Describe(engine::Type<AutoScrollUV>& type);
+
+protected:
+    int targetMaterialSlot = 0;
+    std::string propertyName = "_MainTex";
+    engine::Vec2 scrollSpeed;  ///< Repeats of the texture a second.
 
 private:
     void Start() override;
     void Update() override;
 
     engine::Material& Target() const;
-
-    int targetMaterialSlot = 0;
-    std::string propertyName = "_MainTex";
-    engine::Vec2 scrollSpeed;  ///< Repeats of the texture a second.
 
     engine::Ref<engine::MeshRenderer> renderer;
     engine::Vec2 offset;
