@@ -175,6 +175,8 @@ void Destroy(Ref<Component> component) {
 
 void DestroyNow(Ref<Object> object) {
     if (!object || object->IsTemplate()) return Destroy(object);
+    object->Destroying.Raise();
+    if (!object) return;
     Object* roots[] = {object};
     Scheduler::Current().End(roots);
 }

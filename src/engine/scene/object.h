@@ -67,6 +67,7 @@ public:
     void KeepAcrossScenes();
 
     Event<> Deactivated;  ///< It has left the active hierarchy.
+    Event<> Destroying;   ///< Its own `Destroy` is about to take effect: the last chance to take a child away.
     Event<> LayerChanged;
 
 private:

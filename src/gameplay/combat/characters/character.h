@@ -4,10 +4,16 @@
 #include "gameplay/combat/characters/character_health.h"
 #include "kit/character_behaviour.h"
 
+namespace engine {
+class NavMeshAgent;
+}
+
 /// Marks an enemy: a level is won when none is left.
 class IMonster {
 public:
     virtual ~IMonster() = default;
+    /// Null for one that never moves.
+    virtual engine::NavMeshAgent* GetNavMeshAgent() const = 0;
 };
 
 /// Marks the player and the soldiers, whom monsters hunt.

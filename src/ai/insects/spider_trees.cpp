@@ -1,0 +1,203 @@
+// The behaviour trees of `Spider`, and the steps that only they take.
+
+#include "ai/insects/chase_closest_target.h"
+#include "ai/insects/interact_with_random_object.h"
+#include "ai/insects/run_away.h"
+#include "ai/insects/spider.h"
+#include "ai/insects/spider_attack.h"
+#include "ai/insects/spider_jump_to_side.h"
+#include "engine/core/time.h"
+#include "gameplay/flow/nav_mesh_utils.h"
+#include "sdk/utilities/quorvel_extensions.h"
+
+namespace Quorvel::Skitterden {
+
+using namespace engine;
+using namespace Tidewrack;
+using enum bt::NodeStatus;
+using BT::ContinueWhile;
+using BT::SucceedIf;
+
+namespace {
+
+using SpiderBuilder = BT::Builder<ChaseClosestTargetBuilderExtensions, RunAwayBuilderExtensions,
+                                  InteractWithRandomObjectBuilderExtensions, SpiderAttackBuilderExtensions,
+                                  SpiderJumpToSideBuilderExtensions>;
+
+// Squared metres.
+constexpr float kArrived = 0.2f;
+constexpr float kPatrolArrived = 0.1f;
+constexpr float kFlightArrived = 1;
+
+constexpr bool kStopOnEnd = true;
+
+}  // namespace
+
+// clang-format off
+bt::Tree Spider::BuildHopping(float secondsToCheck, float chance) {
+    return SpiderBuilder(GetObject())
+        .RepeatForever()
+            .Sequence()
+                .WaitTime("Wait before each check", secondsToCheck)
+                .Condition("Check Random Jump", [=, this] { return Random::Value() < chance && !Body().IsInteracting(); })
+                .Do([this] { Jump(); return Success; })
+                .WaitTime("Wait for jump interval", 2)
+            .End()
+        .End()
+        .Build();
+}
+
+bt::Tree Spider::BuildJumpTree() {
+    return canJump ? BuildHopping(3, 0.02f) : SpiderBuilder(GetObject()).Condition([] { return false; }).Build();
+}
+
+bt::Tree Spider::BuildPatrolTree() {
+    return SpiderBuilder(GetObject())
+        .RepeatUntilFailure("Patrol")
+            .Sequence()
+                .Do("Random Position and Move", [this] { return SucceedIf(MoveToRandomPosition()); })
+                .Do("Moving", [this] {
+                    const bool stopped = navMeshAgent->IsOnNavMesh() && navMeshAgent->IsStopped();
+                    return ContinueWhile(!stopped && SqrDistanceLeft(*navMeshAgent) >= kPatrolArrived);
+                })
+            .End()
+        .End()
+        .Build();
+}
+
+bt::Tree Spider::BuildNormalTree() {
+    const bt::Tree jump = BuildJumpTree();
+    return SpiderBuilder(GetObject())
+        .PrioritizeSuccess()
+            .Sequence("Crazy")
+                .WaitTime(1)
+                .Condition("Check mad", [this] { return IsReadyToLeap(); })
+                .RandomChance(1, 300)
+                .SelectorParallel()
+                    .ChaseClosest(humanList, *navMeshAgent, kArrived, !kStopOnEnd, "Seek")
+                    .RepeatUntilSuccess()
+                        .HasCharacterInRange(*characterDetector)
+                    .End()
+                .End()
+                .Parallel()
+                    .Do([this] { lastMadTime = Time::Now(); return Success; })
+                    .SpiderAttack(*characterDetector, *navMeshAgent, *Animator(), kArrived, kStopOnEnd)
+                .End()
+            .End()
+            .PrioritizeSelector()
+                .Sequence("Detected And Run")
+                    .WasHit(data)
+                    .SelectorParallel()
+                        .Splice(BuildHopping(0.3f, 0.1f))
+                        .RunAway(*aiPositionHandler, data, *navMeshAgent, kFlightArrived, kStopOnEnd, interactor)
+                    .End()
+                .End()
+                .PrioritizeSuccess()
+                    .SelectorParallel()
+                        .Splice(jump)
+                        .Sequence()
+                            .WaitTime(1)
+                            .RandomChance(1, 2)
+                            .InteractWithRandomObject(GetObject(), *aiPositionHandler, *navMeshAgent, *interactor)
+                        .End()
+                    .End()
+                    .SelectorParallel()
+                        .Splice(jump)  // The same nodes, so each failure above restarts their wait: idle hops are rare.
+                        .Splice(BuildPatrolTree())
+                    .End()
+                .End()
+            .End()
+        .End()
+        .Build();
+}
+
+bt::Tree Spider::BuildCrazyTree() {
+    return SpiderBuilder(GetObject())
+        .Sequence()
+            .ReturnSuccess()
+                .Sequence()
+                    .Condition([this] { return Body().IsInteracting(); })
+                    .Do([this] { return SucceedIf(Body().GetEffector() && Body().GetEffector()->Stop()); })
+                    .Do([this] { return ContinueWhile(Body().IsInteracting()); })
+                .End()
+            .End()
+            .Sequence()
+                .Do("Wait for offmesh", [this] { return ContinueWhile(navMeshAgent->IsOnOffMeshLink()); })
+            .End()
+            .Do("Reset", [this] { navMeshAgent->SetEnabled(true); return Success; })
+            .FindClosestTarget(data)
+            .IsTargetValid(data)
+            .Do("Find Head", [this] { return SucceedIf(FindHead()); })
+            .SelectorParallel()
+                .Seek(data, *navMeshAgent, kArrived, kStopOnEnd)
+                .RepeatUntilSuccess()
+                    .IsWithinDistance(data, GetTransform(), static_cast<float>(Random::Range(6, 10)))
+                .End()
+            .End()
+            .SelectorRandom()
+                .Sequence("Attack")
+                    .Condition([this] {
+                        return data.GetSpiderOnFaceManager() && !data.GetSpiderOnFaceManager()->IsFull() && canJump;
+                    })
+                    .Do("Keep Position", [this] {
+                        data.PositionTransform().Take(*data.GetSpiderOnFaceManager());
+                        return Success;
+                    })
+                    .Seek(data, *navMeshAgent, kArrived, kStopOnEnd)
+                    .RepeatUntilSuccess()
+                        .SelectorParallel()
+                            .RepeatUntilSuccess()
+                                .HasCharacterInRange(*characterDetector)
+                            .End()
+                            .Condition("Reached", [this] { return HasReachedDestination(); })
+                        .End()
+                    .End()
+                    .Do("Release Position", [this] { data.PositionTransform().GiveBack(); return Success; })
+                    .SpiderAttack(*characterDetector, *navMeshAgent, *Animator(), kArrived, kStopOnEnd)
+                .End()
+                .Sequence("Jump To Side")
+                    .Condition("Is not on off mesh", [this] { return !navMeshAgent->IsOnOffMeshLink() && canJump; })
+                    .JumpToSide(*navMeshAgent, *Animator(), data, data)
+                .End()
+                .Sequence("Move")
+                    .IsTargetValid(data)
+                    .Do("Move to random near target", [this] { MoveNearTarget(); return Success; })
+                    .RepeatUntilSuccess()
+                        .Condition("Wait", [this] { return !navMeshAgent->IsOnOffMeshLink() && HasReachedDestination(); })
+                    .End()
+                .End()
+            .End()
+        .End()
+        .Build();
+}
+// clang-format on
+
+bool Spider::MoveToRandomPosition() {
+    if (Body().IsInteracting() || !navMeshAgent->IsOnNavMesh()) return false;
+    navMeshAgent->SetStopped(false);
+    navMeshAgent->SetDestination(aiPositionHandler->GetRandomPosition());
+    return true;
+}
+
+bool Spider::IsReadyToLeap() const {
+    return !IsMadInCooldown() && canJump && !Body().IsInteracting() && !Animator()->GetBool(SpiderParameter::kJump);
+}
+
+bool Spider::FindHead() {
+    data.SetSpiderOnFaceManager(data.Target()->AimedTransform().Get<SpiderOnFaceManager>());
+    return data.GetSpiderOnFaceManager();
+}
+
+void Spider::MoveNearTarget() {
+    const Vec3 spread = QuorvelExtensions::ToVectorXZ(Random::InsideUnitCircle());
+    const float radius = static_cast<float>(Random::Range(3, 8) * 3);
+    navMeshAgent->SetEnabled(true);
+    navMeshAgent->SetStopped(false);
+    navMeshAgent->SetDestination(NavMeshUtils::ClosestOnNavMesh(data.Target()->Position() + spread * radius));
+}
+
+bool Spider::HasReachedDestination() const {
+    return !navMeshAgent->PathPending() && SqrDistanceLeft(*navMeshAgent) <= kArrived;
+}
+
+}  // namespace Quorvel::Skitterden
