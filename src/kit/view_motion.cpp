@@ -28,7 +28,10 @@ private:
     static constexpr float kMostSway = 6;       ///< Degrees.
     static constexpr float kMostFloat = 0.04f;  ///< Metres.
 
-    void OnCreate() override { rest = GetTransform().LocalPosition(); }
+    void OnCreate() override {
+        rest = GetTransform().LocalPosition();
+        restRotation = GetTransform().LocalRotation();
+    }
 
     void LateUpdate() override {
         const float seconds = Time::Delta();
@@ -52,8 +55,9 @@ private:
         const float share = Smoothing(sharpness, seconds);
         angles = Mix(glm::clamp(angles, -kMostSway, kMostSway), wantedAngles, share);
         offset = Mix(offset, wantedOffset, share);
+        raised = Mix(raised, scope ? 1.0f : 0.0f, share);
         GetTransform().SetLocalPosition(rest + offset);
-        GetTransform().SetLocalEulerAngles(angles);
+        GetTransform().SetLocalRotation(Slerp(restRotation, Quat{}, raised) * Euler(angles));
     }
 
     const ScopeBehaviour* AimedScope() const {
@@ -71,6 +75,8 @@ private:
     Vec3 portraitOffset;  ///< Keeps it in view on an upright screen.
 
     Vec3 rest;
+    Quat restRotation;
+    float raised = 0;  ///< From 0 at the hip to 1 at the eye, where it points straight ahead.
     Vec3 offset;
     Vec3 angles;
     int shotsSeen = 0;

@@ -47,7 +47,8 @@ void Player::Describe(Type<Player>& type) {
         .Field("holdToRun", &Player::holdToRun)
         .Field("holdToAim", &Player::holdToAim)
         .Required("healingFx", &Player::healingFx)
-        .Operation("Heal", &Player::Heal);
+        .Operation("Heal", &Player::Heal)
+        .Operation("SetFirstPerson", &Player::TakeControl);
 }
 
 void Player::OnCreate() {

@@ -48,6 +48,8 @@ private:
     void OnMove(const engine::InputContext& context);
     void OnLook(const engine::InputContext& context);
 
+    /// For a scene without a level manager.
+    void TakeControl() { SetFirstPerson(); }
     void FeedAnimator();
     void BlendCameras();
     void ShowView(bool thirdPerson);
