@@ -94,6 +94,37 @@ void LayoutGroup::LayOut() {
     }
 }
 
+ENGINE_TYPE(GridLayout);
+
+void GridLayout::Describe(Type<GridLayout>& type) {
+    type.Required("cell", &GridLayout::cell);
+}
+
+Vec2 GridLayout::PreferredSize() const {
+    const int columns = Columns();
+    const auto count = std::ranges::count_if(GetTransform().Children(), ActiveRect);
+    return cell * Vec2(columns, (count + columns - 1) / columns);
+}
+
+void GridLayout::LayOut() {
+    const int columns = Columns();
+    const Rect own = RectOf(*this).LocalRect();
+    const Vec2 first(own.Center().x - cell.x * static_cast<float>(columns - 1) / 2, own.max.y - cell.y / 2);
+    int index = 0;
+    for (Transform* child : GetTransform().Children()) {
+        RectTransform* rect = ActiveRect(child);
+        if (!rect) continue;
+        const Vec2 middle = first + cell * Vec2(index % columns, -(index / columns));
+        const Vec3 position{middle + rect->Size() * (rect->Pivot() - 0.5f), 0};
+        if (position != rect->LocalPosition()) rect->SetLocalPosition(position);
+        ++index;
+    }
+}
+
+int GridLayout::Columns() const {
+    return std::max(1, static_cast<int>(RectOf(*this).Size().x / std::max(cell.x, 1.0f)));
+}
+
 ENGINE_TYPE(PortraitLayout);
 
 void PortraitLayout::Describe(Type<PortraitLayout>& type) {

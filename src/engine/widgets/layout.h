@@ -63,6 +63,21 @@ private:
     Vec2 align{0.5f};  ///< Where the line sits in the room that is left over; (0, 0) is the bottom left.
 };
 
+/// Sets its active children in rows of equal cells from the top down, as many to a row as its width allows.
+class GridLayout final : public LayoutRule, public Measurable {
+public:
+    static void Describe(Type<GridLayout>& type);
+
+    Vec2 PreferredSize() const override;
+    void LayOut() override;
+
+private:
+    int Stage() const override { return 1; }
+    int Columns() const;
+
+    Vec2 cell;  ///< A child sits in the middle of its cell, and keeps its size.
+};
+
 /// Gives its rectangle another place while the screen is taller than wide. What it does not name stays as it is.
 class PortraitLayout final : public Component {
 public:

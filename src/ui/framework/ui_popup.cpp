@@ -1,26 +1,11 @@
 #include "ui/framework/ui_popup.h"
 
-#include "engine/motion/transform_tweens.h"
 #include "engine/scene/describe.h"
-#include "engine/widgets/widget_tweens.h"
+#include "ui/framework/popup_tweens.h"
 
 namespace Tidewrack {
-namespace {
 
 using engine::Ease;
-
-void Fade(const engine::Button& backdrop, float alpha, float seconds, Ease ease) {
-    engine::Image& image = backdrop.Require<engine::Image>();
-    engine::KillTweens(image);
-    engine::TweenAlpha(image, alpha, seconds).Ease(ease).Unscaled();
-}
-
-engine::Tween Scale(engine::Transform& box, float scale, float seconds, Ease ease) {
-    engine::KillTweens(box);
-    return engine::TweenScale(box, scale, seconds).Ease(ease).Unscaled();
-}
-
-}  // namespace
 
 ENGINE_TYPE(UIPopup);
 
@@ -50,15 +35,15 @@ void UIPopup::Open() {
     isClosing = false;
     Initialize();
     UICanvas::Open();
-    if (background) Fade(*background, initialFade, fadeInTime, Ease::OutQuad);
-    if (container) Scale(*container, initialSize, fadeInTime, Ease::OutBack);
+    if (background) FadeBackdrop(background->Require<engine::Image>(), initialFade, fadeInTime, Ease::OutQuad);
+    if (container) ScaleBox(*container, initialSize, fadeInTime, Ease::OutBack);
 }
 
 void UIPopup::Close() {
     if (std::exchange(isClosing, true)) return;
-    if (background) Fade(*background, 0, fadeOutTime, Ease::InQuad);
+    if (background) FadeBackdrop(background->Require<engine::Image>(), 0, fadeOutTime, Ease::InQuad);
     if (!container) return UICanvas::Close();
-    Scale(*container, 0, fadeOutTime, Ease::InBack).OnComplete(this, [this] { UICanvas::Close(); });
+    ScaleBox(*container, 0, fadeOutTime, Ease::InBack).OnComplete(this, [this] { UICanvas::Close(); });
 }
 
 void UIPopup::OnCreate() {

@@ -1,0 +1,130 @@
+#include "ui/meta/ad_break/ads_popup_ingame.h"
+
+#include "engine/scene/describe.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/utilities/quorvel_extensions.h"
+#include "ui/framework/popup_tweens.h"
+
+namespace Tidewrack {
+namespace {
+
+using engine::Ease;
+
+constexpr float kOpenSeconds = 1;
+constexpr float kCloseSeconds = 0.3f;
+
+}  // namespace
+
+ENGINE_TYPE(AdsPopupIngame);
+
+void AdsPopupIngame::Describe(engine::Type<AdsPopupIngame>& type) {
+    type.Base<UICanvas>()
+        .Required("pauseEvent", &AdsPopupIngame::pauseEvent)
+        .Required("resumeEvent", &AdsPopupIngame::resumeEvent)
+        .Required("btnNo", &AdsPopupIngame::btnNo)
+        .Required("btnReward", &AdsPopupIngame::btnReward)
+        .Required("rewardWheel", &AdsPopupIngame::rewardWheel)
+        .Required("rewardWheelItemPrefab", &AdsPopupIngame::rewardWheelItemPrefab)
+        .Field("container", &AdsPopupIngame::container)
+        .Field("turnOffBackGround", &AdsPopupIngame::turnOffBackGround)
+        .Required("gunName", &AdsPopupIngame::gunName)
+        .Required("gunPrefabs", &AdsPopupIngame::gunPrefabs)
+        .Required("playerEvent", &AdsPopupIngame::playerEvent);
+}
+
+void AdsPopupIngame::Initialize() {
+    if (std::exchange(initialized, true)) return;
+    if (turnOffBackGround) {
+        initialFade = turnOffBackGround->Alpha();
+        turnOffBackGround->SetAlpha(0);
+    }
+    if (container) {
+        initialSize = container->LocalScale().x;
+        container->SetLocalScale(0);
+    }
+}
+
+void AdsPopupIngame::SetUp() {
+    if (!rewardWheelItems.empty()) return;
+    while (rewardWheelItems.size() < gunPrefabs.size()) {
+        rewardWheelItems.push_back(engine::Instantiate(*rewardWheelItemPrefab, {.parent = &rewardWheel->Viewport()}));
+    }
+    engine::Destroy(rewardWheelItemPrefab->GetObject());
+}
+
+void AdsPopupIngame::SetUpReward() {
+    SetUp();
+    QuorvelExtensions::Shuffle(gunPrefabs);
+    for (std::size_t i = 0; i < gunPrefabs.size(); ++i) {
+        rewardWheelItems[i]->GunIcon().SetSprite(gunPrefabs[i]->GunImage());
+        rewardWheelItems[i]->Text().SetText(gunPrefabs[i]->WeaponName());
+    }
+    rewardWheel->ForceSetUp();
+    rewardWheel->StartSpinning();
+    gunName->GetObject().SetActive(false);
+}
+
+void AdsPopupIngame::Open() {
+    isClosing = false;
+    Initialize();
+    UICanvas::Open();
+    if (turnOffBackGround) FadeBackdrop(*turnOffBackGround, initialFade, kOpenSeconds, Ease::OutQuad);
+    if (container) {
+        container->SetLocalScale(0);
+        ScaleBox(*container, initialSize, kOpenSeconds, Ease::OutBack);
+    }
+    engine::KillTweens(btnReward->GetTransform());
+    btnReward->GetTransform().SetLocalScale(1);
+    canShowInter = true;
+    SetUpReward();
+    pauseEvent->Raise();
+}
+
+void AdsPopupIngame::Close() {
+    FadeOut();
+    resumeEvent->Raise();
+}
+
+void AdsPopupIngame::OnGetReward() {
+    if (!currentGunPrefab) return;
+    engine::TweenScale(btnReward->GetTransform(), 0, kCloseSeconds).Unscaled();
+    if (player) player->PickupWeapon(engine::Instantiate(*currentGunPrefab));
+    Close();
+    canShowInter = false;
+}
+
+void AdsPopupIngame::OnClickBtnNothanks() {
+    if (canShowInter) {
+        engine::Log::Info("Show ads in game");
+        if (const auto ads = Quorvel::AdManager::Instance()) ads->ShowInterstitial("break_time");
+    }
+    Close();
+}
+
+void AdsPopupIngame::OnCreate() {
+    playerEvent->Register(this, [this](engine::Ref<Character> announced) { player = announced.As<Shooter>(); });
+}
+
+void AdsPopupIngame::Start() {
+    UICanvas::Start();
+    Initialize();
+    btnNo->Clicked.Add(this, &AdsPopupIngame::OnClickBtnNothanks);
+    btnReward->Clicked.Add(this, &AdsPopupIngame::OnClickBtnReward);
+    rewardWheel->SpinningCompleted.Add(this, &AdsPopupIngame::OnReelStopped);
+    SetUp();
+}
+
+void AdsPopupIngame::OnReelStopped(int index) {
+    currentGunPrefab = gunPrefabs.at(index);
+    gunName->SetText(currentGunPrefab->WeaponName());
+    gunName->GetObject().SetActive(true);
+}
+
+void AdsPopupIngame::FadeOut() {
+    if (std::exchange(isClosing, true)) return;
+    if (turnOffBackGround) FadeBackdrop(*turnOffBackGround, 0, kCloseSeconds, Ease::InQuad);
+    if (!container) return UICanvas::Close();
+    ScaleBox(*container, 0, kCloseSeconds, Ease::InBack).OnComplete(this, [this] { UICanvas::Close(); });
+}
+
+}  // namespace Tidewrack
