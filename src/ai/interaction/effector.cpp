@@ -36,10 +36,10 @@ void Effector::BringIn(Transform& target, Transform* parent, const Transform& de
                        std::function<void()> callback) {
     SpawnFxSmoke(target);
     target.SetParent(parent);
-    TweenJump(target, isLocal ? des.LocalPosition() : des.Position(), kHopPower, kHopSeconds,
-              isLocal ? Space::Local : Space::World)
-        .Ease(Ease::Linear)
-        .OnComplete(this, std::move(callback));
+    const Tween hop = TweenJump(target, isLocal ? des.LocalPosition() : des.Position(), kHopPower, kHopSeconds,
+                                isLocal ? Space::Local : Space::World);
+    // The sequence is this object's own, so the callback comes even if the target dies in the air.
+    Sequence(this).Append(hop.Ease(Ease::Linear)).OnComplete(this, std::move(callback));
 }
 
 void Effector::SpawnFxSmoke(const Transform& target) const {
