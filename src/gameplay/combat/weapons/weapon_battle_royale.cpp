@@ -62,14 +62,15 @@ kit::MuzzleBehaviour* WeaponBattleRoyale::Muzzle() const {
 }
 
 const kit::ScopeBehaviour* WeaponBattleRoyale::ScopeOrComplain() const {
-    const kit::ScopeBehaviour* scope = attachmentManager ? attachmentManager->GetEquippedScope() : nullptr;
-    if (!scope) Log::Error("Weapon has no scope equipped!");
-    return scope;
+    const kit::ScopeBehaviour* scopeBehaviour = attachmentManager ? attachmentManager->GetEquippedScope() : nullptr;
+    if (!scopeBehaviour) Log::Error("Weapon has no scope equipped!");
+    return scopeBehaviour;
 }
 
 int WeaponBattleRoyale::MagazineSize() const {
-    const kit::MagazineBehaviour* magazine = attachmentManager ? attachmentManager->GetEquippedMagazine() : nullptr;
-    return magazine ? magazine->GetAmmunitionTotal() : 0;
+    const kit::MagazineBehaviour* magazineBehaviour =
+        attachmentManager ? attachmentManager->GetEquippedMagazine() : nullptr;
+    return magazineBehaviour ? magazineBehaviour->GetAmmunitionTotal() : 0;
 }
 
 AudioClip* WeaponBattleRoyale::GetAudioClipFire() const {
@@ -85,28 +86,28 @@ int WeaponBattleRoyale::GetAmmunitionTotal() const {
 }
 
 float WeaponBattleRoyale::GetFieldOfViewMultiplierAim() const {
-    const kit::ScopeBehaviour* scope = ScopeOrComplain();
-    return scope ? scope->GetFieldOfViewMultiplierAim() : 1;
+    const kit::ScopeBehaviour* scopeBehaviour = ScopeOrComplain();
+    return scopeBehaviour ? scopeBehaviour->GetFieldOfViewMultiplierAim() : 1;
 }
 
 float WeaponBattleRoyale::GetFieldOfViewMultiplierAimWeapon() const {
-    const kit::ScopeBehaviour* scope = ScopeOrComplain();
-    return scope ? scope->GetFieldOfViewMultiplierAimWeapon() : 1;
+    const kit::ScopeBehaviour* scopeBehaviour = ScopeOrComplain();
+    return scopeBehaviour ? scopeBehaviour->GetFieldOfViewMultiplierAimWeapon() : 1;
 }
 
 void WeaponBattleRoyale::Fire(float spreadMultiplier) {
-    kit::MuzzleBehaviour* muzzle = Muzzle();
-    if (!muzzle) return;
+    kit::MuzzleBehaviour* muzzleBehaviour = Muzzle();
+    if (!muzzleBehaviour) return;
 
     if (animator) animator->Play("Fire", 0);
     ammunitionCurrent = std::max(std::min(ammunitionCurrent, MagazineSize()) - 1, -bonusAmmo);
     if (!HasAmmunition()) SetSlideBack(1);
-    muzzle->Effect();
+    muzzleBehaviour->Effect();
     if (IHaptics* haptics = FindService<IHaptics>(); haptics && fireHapticClip) {
         haptics->SetOutputLevel(kHapticLevel);
         haptics->Play(*fireHapticClip);
     }
-    for (int i = 0; i < shotCount; ++i) Shoot(muzzle->GetSocket().Position(), spread * spreadMultiplier);
+    for (int i = 0; i < shotCount; ++i) Shoot(muzzleBehaviour->GetSocket().Position(), spread * spreadMultiplier);
 }
 
 void WeaponBattleRoyale::Shoot(Vec3 muzzlePosition, float spreadDegrees) {
