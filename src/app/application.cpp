@@ -6,10 +6,12 @@
 #include "engine/input/input.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/haptics.h"
 #include "engine/services/service.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "gameplay/flow/level_loader.h"
+#include "gameplay/progress/player_data.h"
 
 namespace app {
 
@@ -33,6 +35,7 @@ Application::Application(const Options& options, std::shared_ptr<IWallClock> clo
     Device::Current().SetScreenSize(options.screenSize);
     Settings::Current().Open(profile.Path());
     Preferences::Current().Open(profile.Path());
+    Service<IHaptics>().SetEnabled(PlayerData::Setting::Vibration());
     if (!options.scene.empty()) {
         Content::Current().Require("scenes/" + options.scene);
         Tidewrack::LevelLoader::SubstituteScene(options.scene);

@@ -43,6 +43,8 @@ public:
     void Emit(int count);
 
     bool PlaysOnCreate() const { return playOnCreate; }
+    /// Seconds of one run.
+    float Duration() const { return duration; }
     bool IsEmitting() const { return emitting; }
     /// It or a system below it is emitting or has live particles.
     bool IsPlaying() const;
