@@ -15,7 +15,9 @@ namespace {
 class Household : public test::WorldTest {
 protected:
     void Stage(std::string_view furnishing) {
-        Define("walker", R"({"NavMeshAgent": {}, "AIHiderEffectable": {},
+        Define("walker", R"({"CharacterHealth": {"health": 1, "destroyBodyWhenDied": false,
+                                                 "bloodFx": "fx/splat", "bloodFinalFx": "fx/splat"},
+                             "NavMeshAgent": {}, "AIHiderEffectable": {},
                              "RaycastInteractor": {"interactableLayerMask": ["Ride"]}})");
         BuildScene(Format(R"([
             {{"BoxCollider": {{"center": [0, -0.5, 0], "size": [16, 1, 16]}}}},
@@ -110,9 +112,10 @@ TEST_P(EveryRide, IsFreeAgainAfterLosingItsRider) {
     }
 }
 
-TEST_P(EveryRide, LeavesARiderWhoDropsOutOfTheGameAtTheExit) {
+TEST_P(EveryRide, LeavesARiderWhoDiesAndIsHiddenAtTheExit) {
     ASSERT_TRUE(Use("Ann"));
     RunFor(1);
+    Named<ITarget>("Ann").Hit({.damage = 1});
     Named("Ann").SetActive(false);
     Step(2);
     EXPECT_FALSE(IsBlocked("Ann"));

@@ -4,6 +4,7 @@
 #include "engine/motion/transform_tweens.h"
 #include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
+#include "gameplay/combat/characters/character_health.h"
 #include "sdk/utilities/simple_pool.h"
 
 using namespace engine;
@@ -30,6 +31,11 @@ void Effector::EndMoverAndClearEffectable() {
 void Effector::EndMoverAndClearEffectable(Corvale::IEffectable* currentEffectable) {
     if (currentEffectable) currentEffectable->EndBlockMover();
     finishedInteraction.Raise(*this, currentEffectable);
+}
+
+bool Effector::IsDead(const Corvale::IEffectable& user) {
+    const CharacterHealth* health = user.Owner().Get<CharacterHealth>();
+    return health && !health->IsAlive();
 }
 
 void Effector::BringIn(Transform& target, Transform* parent, const Transform& des, bool isLocal,

@@ -36,6 +36,7 @@ protected:
     /// Ends the use of any body, and leaves `effectable` as it is.
     virtual void EndMoverAndClearEffectable(Corvale::IEffectable* currentEffectable);
 
+    static bool IsDead(const Corvale::IEffectable& user);
     /// Makes `target` a child of `parent` and hops it to `des`, in a puff of smoke.
     void BringIn(engine::Transform& target, engine::Transform* parent, const engine::Transform& des, bool isLocal,
                  std::function<void()> callback = {});

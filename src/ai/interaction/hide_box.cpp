@@ -64,7 +64,7 @@ Routine HideBox::Hide(Ref<IHider> newcomer) {
         co_await openTween;
         co_await Seconds(kJumpInDelay);
     }
-    if (hider || !newcomer) co_return EndMoverAndClearEffectable(newcomer);
+    if (hider || !newcomer || IsDead(*newcomer)) co_return EndMoverAndClearEffectable(newcomer);
     TakeIn(*newcomer);
 }
 
@@ -84,6 +84,8 @@ void HideBox::TakeIn(IHider& newcomer) {
 void HideBox::CheckAndPushHiderOut() {
     if (!hider) return;
     const Ref<IHider> leaver = std::exchange(hider, nullptr);
+    // A corpse has left by itself, and its tweens are what will remove it.
+    if (IsDead(*leaver)) return EndMoverAndClearEffectable(leaver);
     const Vec3 landing = Tidewrack::NavMeshUtils::ClosestOnNavMesh(outPos->Position());
     Transform& body = leaver->MovedTransform();
     KillTweens(body);

@@ -42,12 +42,14 @@ void Ride::ShowRunning(bool running) {
 }
 
 void Ride::Update() {
-    if (!effectable) return;
+    if (!effectable || !IsDead(*effectable)) return;
     Transform& body = effectable->MovedTransform();
-    if (body.GetObject().IsActiveSelf()) return;
-    KillTweens(body);
-    // A dead player may have been moved into its ragdoll, and has to stay there.
+    // A dead player has moved into its ragdoll, and has to stay there.
     if (body.IsChildOf(GetTransform())) body.SetParent(cacheOldParent);
-    body.SetPose(Exit().Position(), Euler(0, body.EulerAngles().y, 0));
+    // It is hidden until a revive, which should find it at the exit. A corpse that shows falls where it is.
+    if (!body.GetObject().IsActiveSelf()) {
+        KillTweens(body);
+        body.SetPose(Exit().Position(), Euler(0, body.EulerAngles().y, 0));
+    }
     EndMoverAndClearEffectable();
 }

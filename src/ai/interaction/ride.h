@@ -27,7 +27,7 @@ protected:
 private:
     virtual const engine::Transform& Exit() const = 0;
 
-    /// Lets go of a rider who has left the game, as a dead player has, so that a revive finds it free at the exit.
+    /// Lets go of a rider who has died.
     void Update() final;
 
     engine::Ref<engine::Object> whileRunning;  ///< Sounds and effects, active while the ride moves.
