@@ -38,8 +38,8 @@ TEST_F(Riding, TheButtonAndOutlineFollowThePlayersGazeAndNobodyElses) {
 TEST_F(Riding, ARiderCannotBoardASecondRide) {
     Press("btnSlide");
     RunFor(0.3f);
-    const Effector& train = *Place("rides/train", player->GetTransform().Position() + Vec3(2.1f, 1, 3))
-                                 .GetInChildren<Effector>();
+    const Effector& train =
+        *Place("rides/train", player->GetTransform().Position() + Vec3(2.1f, 1, 3)).GetInChildren<Effector>();
     Step(2);
     ASSERT_TRUE(Shows("btnTrain"));
     Press("btnTrain");
