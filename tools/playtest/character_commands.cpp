@@ -1,3 +1,4 @@
+#include "ai/insects/spider.h"
 #include "engine/scene/content.h"
 #include "gameplay/combat/characters/character_lists.h"
 #include "gameplay/combat/characters/player.h"
@@ -50,11 +51,16 @@ Json DescribePlayer() {
 Json DescribeMonsters() {
     Json monsters = Json::array();
     for (const auto& monster : Content::Current().Load<CharacterValueList>("lists/monsters").Items()) {
+        const auto* spider = monster.As<Quorvel::Skitterden::Spider>();
+        const auto* body = monster->GetInChildren<Corvale::IEffectable>(Inactive::Include);
         monsters.push_back({{"id", monster->GetObject().Id()},
                             {"template", monster->GetObject().TemplatePath()},
                             {"health", monster->GetCharacterHealth().CurrentHealth()},
                             {"position", ToJson(monster->GetTransform().Position())},
-                            {"active", monster->GetObject().IsActiveInHierarchy()}});
+                            {"active", monster->GetObject().IsActiveInHierarchy()},
+                            {"mad", spider && spider->IsMad()},
+                            {"interacting", body && body->IsInteracting()},
+                            {"onFace", monster->GetInParents<Quorvel::Skitterden::SpiderOnFaceManager>() != nullptr}});
     }
     return monsters;
 }

@@ -29,6 +29,7 @@ Driver::Driver(const Options& options)
     DefineServiceCommands(*this);
     DefineWorldCommands(*this);
     DefineCharacterCommands(*this);
+    DefineAutoplayCommands(*this);
     game.Start();
 }
 
@@ -55,7 +56,7 @@ void Driver::Step(std::int64_t frames) {
     for (; frames > 0; --frames) {
         clock->Advance(1.0 / framesPerSecond);
         BeforeFrame.Raise();
-        game.Step(1.0f / framesPerSecond);
+        game.Step(FrameSeconds());
     }
 }
 

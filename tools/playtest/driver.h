@@ -35,6 +35,7 @@ public:
     void DefineAction(const std::string& name, std::function<void(Arguments&)> action);
     void Step(std::int64_t frames = 1);
     void Wait(double seconds) { Step(std::llround(seconds * framesPerSecond)); }
+    float FrameSeconds() const { return 1.0f / static_cast<float>(framesPerSecond); }
 
     app::Application& Game() { return game; }
     engine::ManualWallClock& Clock() { return *clock; }
@@ -64,6 +65,7 @@ void DefineDeviceCommands(Driver& driver);
 void DefineServiceCommands(Driver& driver);
 void DefineWorldCommands(Driver& driver);
 void DefineCharacterCommands(Driver& driver);
+void DefineAutoplayCommands(Driver& driver);
 
 // Parts of the answer to `state`.
 Json DescribePlayer();
