@@ -25,6 +25,7 @@ TEST_F(DemoScreens, TheSelectionScreenBrowsesInACircleAndGivesWhatItShows) {
     std::string taken;
     screen.OnGet.Add(this, [&](const kit::WeaponBehaviour& weapon) { taken = weapon.GetName(); });
     Tap("btnSelection");
+    Do("wait 0.5");
     Tap("btnPrevious");
     Do("wait 0.5");
     Tap("btnNext");
@@ -53,6 +54,7 @@ TEST_F(DemoScreens, TheVideoPopupStopsTimeAndRewardsItsLastCaller) {
     popup.OpenForWeapon(weapon, [&] { rewarded += "first"; });
     popup.OpenForWeapon(weapon, [&] { rewarded += "second"; });
     Tap("btnVideo");
+    Do("wait 0.5");
     EXPECT_EQ(State()["timeScale"], 0);
     Tap("btnReward");
     ASSERT_TRUE(WaitUntil([&] { return popup.IsOpened() == false; }));

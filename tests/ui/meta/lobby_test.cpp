@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine;
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 class Lobby : public ArenaTest {
@@ -56,11 +55,12 @@ TEST_F(Lobby, AShopCardTakesCoinsWhileTheyLastAndAVideoOtherwise) {
 
     Give(1);
     EXPECT_EQ(Face(kSwatter), "BuyForCoins");
-    TakeEvents();
+    std::string reason;
+    Load<CoinArgumentEvent>("channels/coins").Register(this, [&](const CoinArgument& change) { reason = change.reason; });
     Buy(kSwatter);
     EXPECT_TRUE(Entry(kSwatter).IsUnlocked());
     EXPECT_EQ(PlayerData::Coin(), 0);
-    EXPECT_THAT(TakeEvents(), Contains(HasSubstr("buy_weapon_Swatter")));
+    EXPECT_EQ(reason, "buy_weapon_Swatter");
     EXPECT_EQ(Face(kSwatter), "UpgradeForVideo");
     Buy(kSwatter);
     Video(true);
