@@ -108,7 +108,7 @@ TEST_F(MetaGame, AdBreaksComeOnlyWhenSwitchedOnAndEachPausesAndResumesTheGame) {
     Go("btnPlay");
     EXPECT_FALSE(WaitUntil([this] { return CountsDown(); }, 45));
 
-    std::ofstream(profile.Path() / "remote-config.json") << R"({"ad_break_on": true})";
+    std::ofstream(profile.Path() + "/remote-config.json") << R"({"ad_break_on": true})";
     Restart();
     Go("btnPlay");
     for (const std::string_view answer : {"btnReward", "btnReward", "btnNo"}) {

@@ -15,8 +15,12 @@ protected:
     static Object& PartOf(const Object& counter, std::string_view path) {
         return Ref(counter.GetTransform().Find(path))->GetObject();
     }
-    static std::string Shown(const Object& counter) { return PartOf(counter, "Counter/Label").Require<Text>().GetText(); }
-    static auto CoinsInFlight(const Object& counter) { return PartOf(counter, "Burst").GetAllInChildren<Graphic>().size(); }
+    static std::string Shown(const Object& counter) {
+        return PartOf(counter, "Counter/Label").Require<Text>().GetText();
+    }
+    static auto CoinsInFlight(const Object& counter) {
+        return PartOf(counter, "Burst").GetAllInChildren<Graphic>().size();
+    }
 };
 
 TEST_F(SmallWidgets, AGainSendsCoinsFlyingAndASpendOnlyCountsDown) {

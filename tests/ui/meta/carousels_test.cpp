@@ -78,7 +78,8 @@ class Reel : public WidgetTest, public Tracked {
 protected:
     Corvale::Hushnook::RewardWheel& BuildReel(int items, float width, float space) {
         BuildCanvas(Format(R"([{{"name": "Reel", "rect": {{}},
-                                 "Corvale.Hushnook.RewardWheel": {{"viewport": ".", "space": {}}}}}])", space));
+                                 "Corvale.Hushnook.RewardWheel": {{"viewport": ".", "space": {}}}}}])",
+                           space));
         auto& reel = Named<Corvale::Hushnook::RewardWheel>("Reel");
         for (int i = 0; i < items; ++i) {
             RectOf(Object::CreateRect("Item", &reel.Viewport()).GetTransform()).SetSizeDelta({width, 100});

@@ -56,7 +56,9 @@ TEST_F(Lobby, AShopCardTakesCoinsWhileTheyLastAndAVideoOtherwise) {
     Give(1);
     EXPECT_EQ(Face(kSwatter), "BuyForCoins");
     std::string reason;
-    Load<CoinArgumentEvent>("channels/coins").Register(this, [&](const CoinArgument& change) { reason = change.reason; });
+    Load<CoinArgumentEvent>("channels/coins").Register(this, [&](const CoinArgument& change) {
+        reason = change.reason;
+    });
     Buy(kSwatter);
     EXPECT_TRUE(Entry(kSwatter).IsUnlocked());
     EXPECT_EQ(PlayerData::Coin(), 0);

@@ -25,11 +25,12 @@ WeaponUIItem& UIWeaponInventoryScrollView::FindSelected() const {
 }
 
 WeaponBattleRoyale* UIWeaponInventoryScrollView::SelectedWeapon() const {
-    for (const auto& entry : dataWeaponSo->UnlockedWeapons()) {
-        WeaponBattleRoyale& owned = entry->WeaponBehaviour();
-        if (!weapon || owned.GetObject().Name() == weapon->GetObject().Name()) return &owned;
+    const auto owned = dataWeaponSo->UnlockedWeapons();
+    for (const auto& entry : owned) {
+        WeaponBattleRoyale& candidate = entry->WeaponBehaviour();
+        if (weapon && candidate.GetObject().Name() == weapon->GetObject().Name()) return &candidate;
     }
-    return nullptr;
+    return owned.empty() ? nullptr : &owned.front()->WeaponBehaviour();
 }
 
 void UIWeaponInventoryScrollView::OnWeaponClicked(WeaponUIItem& card) {

@@ -12,7 +12,7 @@ public:
 
     /// The focused card, or else the first.
     WeaponUIItem& FindSelected() const;
-    /// The weapon last chosen if the player owns it; before any choice, the first that they own. It may be null.
+    /// The weapon last chosen if the player owns it, or else the first that they own, or else null.
     WeaponBattleRoyale* SelectedWeapon() const;
 
     /// Chooses the card, unless it is locked.
