@@ -18,9 +18,9 @@ protected:
         Launch();
         Do("enter");
         Tap("btnPlay");
-    // Nobody is killed, and the frenzy never comes.
-    FindFirst<Player>()->GetCharacterHealth().SetInvincible(true);
-    FindFirst<LevelManager>()->SetEnabled(false);
+        // Nobody is killed, and the frenzy never comes.
+        FindFirst<Player>()->GetCharacterHealth().SetInvincible(true);
+        FindFirst<LevelManager>()->SetEnabled(false);
     }
 
     std::map<std::string, int> uses;
@@ -32,9 +32,8 @@ TEST_P(LivingHouse, CalmSpidersUseEveryRideAndBoxAndComeOutAgain) {
     for (Effector* effector : FindAll<Effector>()) {
         // The wheel's seats count as one.
         int& count = uses[effector->GetTransform().Root().GetObject().Name()];
-        effector->FinishedInteraction().Add(effector, [&count](auto&, Corvale::IEffectable* user) {
-            count += user != nullptr;
-        });
+        effector->FinishedInteraction().Add(effector,
+                                            [&count](auto&, Corvale::IEffectable* user) { count += user != nullptr; });
     }
     const auto isUsed = [](const auto& entry) { return entry.second > 0; };
     ASSERT_FALSE(uses.empty());

@@ -48,6 +48,9 @@ void Spider::OnCreate() {
 void Spider::Update() {
     // A leap that the other tree has begun would never finish.
     if (std::exchange(wasMad, isMad) != isMad) (isMad ? normalTree : crazyTree).Reset();
+    // A box takes a spider in some time after it has asked, when the frenzy may be past the step that gets it out.
+    const bool isHeld = isMad && Body().IsInteracting();
+    if (!std::exchange(wasHeld, isHeld) && isHeld) crazyTree.Reset();
     // A run that ends between reserving a place on a face and leaping must not keep it.
     if ((isMad ? crazyTree : normalTree).Tick() != bt::NodeStatus::Continue) data.PositionTransform().GiveBack();
     FeedAnimator();

@@ -64,7 +64,8 @@ private:
     SpiderData data;
     engine::bt::Tree normalTree;
     engine::bt::Tree crazyTree;
-    bool wasMad = false;  ///< At the last tick.
+    bool wasMad = false;   ///< At the last tick.
+    bool wasHeld = false;  ///< Mad, and in a household object, in the last frame.
     engine::Quat lastRotation{0, 0, 0, 0};
     float lastMadTime = 0;
 };

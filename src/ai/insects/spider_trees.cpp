@@ -117,7 +117,8 @@ bt::Tree Spider::BuildCrazyTree() {
             .ReturnSuccess()
                 .Sequence()
                     .Condition([this] { return Body().IsInteracting(); })
-                    .Do([this] { return SucceedIf(Body().GetEffector() && Body().GetEffector()->Stop()); })
+                    // A ride refuses, and is sat out: it would snatch its rider back from anywhere at its end.
+                    .Do([this] { if (Effector* used = Body().GetEffector()) used->Stop(); return Success; })
                     .Do([this] { return ContinueWhile(Body().IsInteracting()); })
                 .End()
             .End()
