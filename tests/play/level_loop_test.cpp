@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/mixer.h"
 #include "gameplay/progress/player_data.h"
 #include "support/play_test.h"
 
@@ -13,10 +14,22 @@ protected:
     bool IsIn(std::string_view scene) { return std::ranges::count(State()["scenes"], Json(scene)) > 0; }
     int Coins() { return PlayerData::Coin(); }
 
+    /// The names of all the tunes that are playing.
+    std::string Music() {
+        std::string names;
+        for (const engine::Playback& playback : engine::Mixer::Current().Playing()) {
+            if (playback.clip->Path().starts_with("sounds/music/")) names += playback.clip->Name();
+        }
+        return names;
+    }
+
     void Play() {
+        ASSERT_TRUE(WaitUntil([this] { return CanTap("btnPlay"); }));
+        EXPECT_EQ(Music(), "lobby");
         Tap("btnPlay");
         Do("wait 0.5");
         ASSERT_TRUE(Shows("UIInGame"));
+        EXPECT_EQ(Music(), "level");
     }
 
     void TryTheNextWeapon() {

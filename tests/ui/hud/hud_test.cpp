@@ -86,7 +86,7 @@ TEST_F(Hud, TheWeaponBarEquipsByTapAndByNumber) {
     const WeaponBattleRoyale& pistol = Arm("pistol");
     const WeaponBattleRoyale& smg = Arm("smg");
     const auto highlight = [this](int slot) {
-        return Named("Window").GetTransform().Child(0).Child(slot).Find("Highlight")->Require<Image>().Alpha();
+        return Named("Weapons").GetTransform().Child(0).Child(slot).Find("Highlight")->Require<Image>().Alpha();
     };
     EXPECT_EQ(std::pair(highlight(0), highlight(1)), std::pair(0.0f, 1.0f));
 
