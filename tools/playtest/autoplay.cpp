@@ -86,6 +86,7 @@ void Autoplay::Think(float seconds) {
 
     std::erase_if(fuses, [&](const Fuse& fuse) { return Time::Now() > fuse.endsAt + seconds; });
     Intent intent = player->GetInventory()->HasWeapon() ? Hunt() : Fetch();
+    if (Clearance(Feet()) < 0) intent.lookAt.reset();  // Shooting on the run would only light more fuses.
     intent.heading = SkirtOffers(GetUnstuck(KeepClear(intent.heading)));
     if (!intent.lookAt && intent.heading != Vec3(0)) intent.lookAt = Eye().Position() + intent.heading - kUp * 0.15f;
     Act(intent, seconds);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/particle_system.h"
 #include "gameplay/combat/characters/character_health.h"
 
 namespace Quorvel::Skitterden {
@@ -22,7 +21,7 @@ private:
     float damage = 50;
     float radius = 5;
     float delayed = 2;                       ///< Seconds of scaled time.
-    engine::Ref<engine::ParticleSystem> fx;  ///< Spawned at the death: it shows the fuse as well as the blast.
+    engine::Ref<engine::Object> fx;  ///< Spawned at the death: it shows the fuse as well as the blast.
 };
 
 }  // namespace Quorvel::Skitterden

@@ -68,6 +68,9 @@ private:
     virtual void OnFound(T& other) = 0;
 
     void OnCreate() override {
+        // Room for the player, so that a first meeting allocates nothing.
+        inside.reserve(2);
+        inSight.reserve(1);
         const auto own = GetAll<engine::Collider>();
         const auto trigger = std::ranges::find_if(own, &engine::Collider::IsTrigger);
         if (trigger == own.end()) throw std::logic_error("a detector needs a trigger collider on its object");

@@ -1,0 +1,38 @@
+#include "support/play_test.h"
+
+namespace test {
+namespace {
+
+class Autoplay : public PlayTest {
+protected:
+    void Begin(int level, int seed) {
+        options.game.scene = engine::Format("level-{}", level);
+        options.game.seed = seed;
+        Launch();
+        Do("enter");
+        Tap("btnPlay");
+    }
+
+    void ExpectVictory() {
+        Do("autoplay on");
+        EXPECT_EQ(Do("finish 300")["result"], "Victory") << options.game.scene << ", seed " << options.game.seed;
+        EXPECT_EQ(State()["faults"], 0);
+    }
+};
+
+TEST_F(Autoplay, WinsEverySpiderLevelWithThePistol) {
+    for (int level = 2; level <= 6; ++level) {
+        Begin(level, level);
+        ExpectVictory();
+    }
+}
+
+TEST_F(Autoplay, WinsWhenItOnlyStartsAfterTheFrenzy) {
+    Begin(3, 1);
+    Do("wait 95");
+    EXPECT_EQ(State()["monsters"][0]["mad"], true);
+    ExpectVictory();
+}
+
+}  // namespace
+}  // namespace test
