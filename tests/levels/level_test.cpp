@@ -66,8 +66,9 @@ TEST_F(Level, SpawnsItsMixAtDistinctPointsAndWaitsForTheStart) {
         ++kinds[root->GetObject().TemplatePath()];
         places.emplace(RoundToInt(root->Position().x), RoundToInt(root->Position().z));
     }
-    EXPECT_EQ(kinds, (std::map<std::string, int>{
-                         {"characters/player", 1}, {"spiders/exploding", 6}, {"spiders/plain", 14}, {"test/pickup", 4}}));
+    EXPECT_EQ(kinds,
+              (std::map<std::string, int>{
+                  {"characters/player", 1}, {"spiders/exploding", 6}, {"spiders/plain", 14}, {"test/pickup", 4}}));
     EXPECT_EQ(places.size(), 25u);
     EXPECT_EQ(Load<LevelInfoSO>("levels/info").LocationName(), "Old");
     EXPECT_TRUE(FindAll<Character>().empty());
@@ -76,7 +77,8 @@ TEST_F(Level, SpawnsItsMixAtDistinctPointsAndWaitsForTheStart) {
     Play();
     EXPECT_EQ(FindAll<Character>().size(), 21u);
     EXPECT_EQ(Camera::Main(), player->GetCameraWorld());
-    EXPECT_EQ(player->GetCharacterHealth().Health(), 100 + Load<Quorvel::Skitterden::Upgrade>("upgrades/health").Value());
+    EXPECT_EQ(player->GetCharacterHealth().Health(),
+              100 + Load<Quorvel::Skitterden::Upgrade>("upgrades/health").Value());
 
     Scenes::Current().Unload(Scenes::Current().Active());
     Step(30);

@@ -39,7 +39,8 @@ void InsectTest::BuildFloor(std::string_view more, std::string_view effectors) {
 }
 
 Tidewrack::Character& InsectTest::Spawn(std::string_view kind, Vec3 position) {
-    return Instantiate(Load<Object>(Format("spiders/{}", kind)), {.position = position}).Require<Tidewrack::Character>();
+    return Instantiate(Load<Object>(Format("spiders/{}", kind)), {.position = position})
+        .Require<Tidewrack::Character>();
 }
 
 void InsectTest::Hit(const Component& victim, float damage) {

@@ -20,7 +20,7 @@ private:
     float force = 30;
     float damage = 50;
     float radius = 5;
-    float delayed = 2;                       ///< Seconds of scaled time.
+    float delayed = 2;               ///< Seconds of scaled time.
     engine::Ref<engine::Object> fx;  ///< Spawned at the death: it shows the fuse as well as the blast.
 };
 

@@ -105,8 +105,8 @@ TEST_F(Nodes, SightNeedsRangeAngleAndAFreeLine) {
     data.SetViewDistance(18);
     bt::Tree tree = Begin().CanSeeTarget(data, data).Build();
     const std::pair<Vec3, bt::NodeStatus> cases[] = {
-        {{0, 0, 9}, Success},   {{0, 30, 9}, Success},   {{0, 0, 11}, Failure},
-        {{9, 0, -4}, Failure},  {{10.9f, 0, 6.2f}, Failure},
+        {{0, 0, 9}, Success},  {{0, 30, 9}, Success},       {{0, 0, 11}, Failure},
+        {{9, 0, -4}, Failure}, {{10.9f, 0, 6.2f}, Failure},
     };
     for (const auto& [place, expected] : cases) {
         player->GetTransform().SetPosition(place);

@@ -28,7 +28,8 @@ TEST_F(InsectKinds, ABodySlidesAlongTheBlowAndShrinksAway) {
 }
 
 TEST_F(InsectKinds, AnExplosionComesLateOutlivesItsSpiderAndHitsEachBodyOnce) {
-    BuildFloor(R"(, {"name": "Crate", "layer": "Objects", "position": [2, 0.5, 3], "BoxCollider": {}, "Rigidbody": {}})");
+    BuildFloor(
+        R"(, {"name": "Crate", "layer": "Objects", "position": [2, 0.5, 3], "BoxCollider": {}, "Rigidbody": {}})");
     Character& bomb = Spawn("exploding", {0, 0, 3});
     Spider& far = SpawnSpider({0, 0, 9});
     far.SetEnabled(false);
@@ -102,7 +103,8 @@ TEST_F(InsectKinds, ACockroachFliesFastLandsAgainAndDropsWhenItDies) {
 }
 
 TEST_F(InsectKinds, ThePrototypesRoamTheMeshAndJumpToAStop) {
-    BuildFloor(R"(, {"name": "Roamer", "position": [3, 0, 3], "NavMeshAgent": {}, "SmoothAgentTurn": {}, "DemoCockroach": {}},
+    BuildFloor(
+        R"(, {"name": "Roamer", "position": [3, 0, 3], "NavMeshAgent": {}, "SmoothAgentTurn": {}, "DemoCockroach": {}},
         {"name": "Jumper", "position": [0, 1, 5], "SphereCollider": {"isTrigger": true}, "Rigidbody": {"isKinematic": true}, "JumpSimulator": {}})");
     Named<JumpSimulator>("Jumper").Jump({0, 6, 10}, 5, 10, 0);
     RunFor(3);

@@ -87,7 +87,9 @@ TEST_F(Spiders, ALeapThatIsCutShortAtAnyStageLosesNeitherSpiderNorSlot) {
             if (cause == kTargetDestroyed) Destroy(player->GetObject());
             if (cause == kSpiderDies) Hit(*spider);
             Step();
-            if (cause == kTargetDies || cause == kTargetDestroyed) { EXPECT_EQ(leap.Tick(), Success); }
+            if (cause == kTargetDies || cause == kTargetDestroyed) {
+                EXPECT_EQ(leap.Tick(), Success);
+            }
             RunFor(1);
 
             if (cause == kSpiderDies) {
@@ -95,7 +97,9 @@ TEST_F(Spiders, ALeapThatIsCutShortAtAnyStageLosesNeitherSpiderNorSlot) {
             } else {
                 ExpectBackOnItsFeet();
             }
-            if (player) { EXPECT_EQ(FreeSlots(), kFaceSlots); }
+            if (player) {
+                EXPECT_EQ(FreeSlots(), kFaceSlots);
+            }
         }
     }
 }
@@ -170,8 +174,9 @@ TEST_F(Spiders, AHitMakesOneFleeForFiveSecondsAndSometimesHop) {
 }
 
 TEST_F(Spiders, OneUsesAHouseholdObjectForAWhileUnlessTheFrenzyComes) {
-    BuildFloor(R"(, {"name": "Seat", "layer": "HideBox", "position": [9, 0.5, 9], "BoxCollider": {}, "Probe.Seat": {}})",
-               R"("@Seat")");
+    BuildFloor(
+        R"(, {"name": "Seat", "layer": "HideBox", "position": [9, 0.5, 9], "BoxCollider": {}, "Probe.Seat": {}})",
+        R"("@Seat")");
     spider = SpawnSpider({-5, 0, 5});
     Load<CharacterValueList>("lists/soldiers").Clear();
     const auto seated = [&] { return !Named<Probe::Seat>("Seat").CanInteract(); };

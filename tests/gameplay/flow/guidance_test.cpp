@@ -34,7 +34,9 @@ TEST_F(Guidance, TheLineLeadsToTheNearestTargetAndKeepsNothingOfAnEarlierPath) {
 
     Named<TargetTracker>("Guide").SetExactPosition(false);
     RunFor(1);
-    EXPECT_LT(Distance(Named("Arrow").GetTransform().Child(0).Position(), Named("Arrow").GetTransform().Position() - kRight * 3.0f), 0.1f);
+    EXPECT_LT(Distance(Named("Arrow").GetTransform().Child(0).Position(),
+                       Named("Arrow").GetTransform().Position() - kRight * 3.0f),
+              0.1f);
 
     DestroyNow(Named("Open"));
     Step();
