@@ -10,6 +10,7 @@ protected:
         options.game.seed = seed;
         Launch();
         Do("enter");
+        if (level == 1) Tap("btnClose");
         Tap("btnPlay");
     }
 
@@ -20,8 +21,8 @@ protected:
     }
 };
 
-TEST_F(Autoplay, WinsEverySpiderLevelWithThePistol) {
-    for (int level = 2; level <= 6; ++level) {
+TEST_F(Autoplay, WinsEveryLevelWithThePistolThatItIsGivenOrFetches) {
+    for (int level = 1; level <= 6; ++level) {
         Begin(level, level);
         ExpectVictory();
     }

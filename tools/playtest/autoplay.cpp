@@ -32,11 +32,13 @@ constexpr float kLookAhead = 0.8f;
 constexpr float kBlastMargin = 1.2f;
 constexpr float kEscapeRun = 8;
 constexpr float kOfferBerth = 1.1f;
+constexpr float kBarrelBlast = 4.5f;
 constexpr float kHeadway = 0.4f;
 
 // Seconds.
 constexpr float kPatience = 0.8f;
 constexpr float kDetour = 0.5f;
+constexpr float kBarrelFuse = 0.3f;
 
 constexpr int kEscapeDirections = 24;
 
@@ -52,6 +54,18 @@ void SetControls(Vec2 move, Vec2 look, bool jump) {
     hold("A", move.x < -kPressed);
     hold("Space", jump);
     input.SetControl("touch/look", look);
+}
+
+bool IsBarrel(const Collider& collider) {
+    return collider.GetObject().HasTag("ExplosiveBarrel");
+}
+
+/// A shot from `eye` that way, give or take its scatter, could set off a barrel close enough to hurt.
+bool EndangersBarrel(Vec3 eye, Quat aim) {
+    std::array<RaycastHit, 8> buffer;
+    const auto hits = Physics::BoxCastAll({eye, aim * kForward}, Vec3(0.25f), aim, buffer, kBarrelBlast + kBlastMargin,
+                                          LayerMask::Of({"Objects"}));
+    return std::ranges::any_of(hits, [](const RaycastHit& hit) { return IsBarrel(*hit.collider); });
 }
 
 Vec3 AimPoint(const Character& monster) {
@@ -74,7 +88,13 @@ void Autoplay::SetOn(bool value) {
 void Autoplay::OnMonsterRemoved(const Ref<Character>& monster) {
     const auto* bomb = monster ? monster->Get<ExplodeSpiderOnDeath>() : nullptr;
     if (!bomb || monster->GetCharacterHealth().IsAlive()) return;
-    fuses.push_back({monster->GetTransform().Position(), bomb->Radius(), Time::Now() + bomb->Delayed()});
+    const Fuse fuse{monster->GetTransform().Position(), bomb->Radius(), Time::Now() + bomb->Delayed()};
+    fuses.push_back(fuse);
+
+    std::array<Collider*, 32> buffer;
+    for (const Collider* prop : Physics::OverlapSphere(fuse.center, fuse.radius, buffer, LayerMask::Of({"Objects"}))) {
+        if (IsBarrel(*prop)) fuses.push_back({prop->GetTransform().Position(), kBarrelBlast, fuse.endsAt + kBarrelFuse});
+    }
 }
 
 void Autoplay::Think(float seconds) {
@@ -136,7 +156,8 @@ void Autoplay::ChooseQuarry() {
 bool Autoplay::Sees(const Character& monster) const {
     const Vec3 eye = Eye().Position();
     const Vec3 point = AimPoint(monster);
-    return Distance(eye, point) < kSight && !Physics::Linecast(eye, point, kDefaultLayer, Triggers::Ignore);
+    return Distance(eye, point) < kSight && !Physics::Linecast(eye, point, kDefaultLayer, Triggers::Ignore) &&
+           !EndangersBarrel(eye, LookRotation(point - eye));
 }
 
 Vec3 Autoplay::WayTo(Vec3 goal) const {
@@ -201,11 +222,13 @@ Vec3 Autoplay::GetUnstuck(Vec3 heading) {
 
 void Autoplay::Act(const Intent& intent, float seconds) const {
     Vec2 turn{0};
+    const Vec3 has = Eye().EulerAngles();
     if (intent.lookAt) {
-        const Vec3 has = Eye().EulerAngles();
         const Vec3 wants = EulerAngles(LookRotation(*intent.lookAt - Eye().Position()));
         turn = ClampLength(Vec2(DeltaAngle(has.y, wants.y), DeltaAngle(wants.x, has.x)), kTurnSpeed * seconds);
     }
+    // The auto-aim fires at whatever the view sweeps over.
+    if (EndangersBarrel(Eye().Position(), Euler(has + Vec3(-turn.y, turn.x, 0)))) turn.y = DeltaAngle(0, has.x);
     const Vec3 move = player->GetTransform().InverseTransformDirection(intent.heading);
     SetControls({move.x, move.z}, turn / player->GetInChildren<kit::CameraLook>()->Sensitivity(),
                 Time::Now() < detourEndsAt);
