@@ -32,6 +32,7 @@ constexpr float kLookAhead = 0.8f;
 constexpr float kBlastMargin = 1.2f;
 constexpr float kEscapeRun = 8;
 constexpr float kOfferBerth = 1.1f;
+constexpr float kPassage = 1.4f;  ///< From a pickup to a wall, for the hero to fit between.
 constexpr float kBarrelBlast = 4.5f;
 constexpr float kHeadway = 0.4f;
 
@@ -74,15 +75,13 @@ Vec3 AimPoint(const Character& monster) {
 
 }  // namespace
 
+Autoplay::Autoplay() : monsters(Content::Current().Load<CharacterValueList>("lists/monsters")) {
+    // Also while it is off, so that it knows of the fuses that are burning when it takes over.
+    monsters->Removed.Register(this, &Autoplay::OnMonsterRemoved);
+}
+
 void Autoplay::SetOn(bool value) {
-    if (std::exchange(on, value) == value) return;
-    if (on) {
-        monsters = Content::Current().Load<CharacterValueList>("lists/monsters");
-        monsters->Removed.Register(this, &Autoplay::OnMonsterRemoved);
-    } else {
-        monsters->Removed.Unregister(this);
-        SetControls({}, {}, false);
-    }
+    if (std::exchange(on, value) && !on) SetControls({}, {}, false);
 }
 
 void Autoplay::OnMonsterRemoved(const Ref<Character>& monster) {
@@ -201,8 +200,11 @@ Vec3 Autoplay::SkirtOffers(Vec3 heading) const {
          Physics::OverlapSphere(Feet() + kUp, kOfferBerth, buffer, LayerMask::Of({"Pickup"}))) {
         const Vec3 towards = Normalized(Flat(pickup->GetTransform().Position() - Feet()));
         if (pickup->GetObject().HasTag("Weapon") || Dot(heading, towards) <= 0) continue;
-        const Vec3 aside = Cross(kUp, towards);
-        heading = Normalized((Dot(heading, aside) >= 0 ? aside : -aside) - towards * 0.3f);
+        Vec3 aside = Cross(kUp, towards);
+        if (Dot(heading, aside) < 0) aside = -aside;
+        const Vec3 place = pickup->GetTransform().Position();
+        if (NavMesh::Raycast(place, place + aside * kPassage, kWalkableArea)) aside = -aside;
+        heading = Normalized(aside - towards * 0.3f);
     }
     return heading;
 }

@@ -12,6 +12,8 @@ namespace playtest {
 /// only through the walking and jumping keys and the look control; the auto-aim pulls the trigger.
 class Autoplay final : public engine::Tracked {
 public:
+    Autoplay();
+
     void SetOn(bool value);
     /// Sets the controls for the coming frame, which lasts `seconds`.
     void Think(float seconds);
