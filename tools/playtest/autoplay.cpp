@@ -92,7 +92,8 @@ void Autoplay::OnMonsterRemoved(const Ref<Character>& monster) {
 
     std::array<Collider*, 32> buffer;
     for (const Collider* prop : Physics::OverlapSphere(fuse.center, fuse.radius, buffer, LayerMask::Of({"Objects"}))) {
-        if (IsBarrel(*prop)) fuses.push_back({prop->GetTransform().Position(), kBarrelBlast, fuse.endsAt + kBarrelFuse});
+        if (IsBarrel(*prop))
+            fuses.push_back({prop->GetTransform().Position(), kBarrelBlast, fuse.endsAt + kBarrelFuse});
     }
 }
 
