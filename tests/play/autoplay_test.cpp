@@ -28,6 +28,16 @@ TEST_F(Autoplay, WinsEveryLevelWithThePistolThatItIsGivenOrFetches) {
     }
 }
 
+TEST_F(Autoplay, WinsLevelThreeUntouchedWhenAttentiveAndDiesInLevelSixWhenCareless) {
+    Begin(3, 1);
+    ExpectVictory();
+    EXPECT_EQ(State()["player"]["health"], 100);
+
+    Begin(6, 1);
+    Do("autoplay careless");
+    EXPECT_EQ(Do("finish 300")["result"], "Lose");
+}
+
 TEST_F(Autoplay, WinsWhenItOnlyStartsAfterTheFrenzy) {
     Begin(3, 1);
     Do("wait 95");

@@ -111,6 +111,30 @@ TEST_F(LevelLoop, BothLevelsCanBeWonWhenNoAdEverFills) {
     EXPECT_EQ(Coins(), 600);
 }
 
+TEST_F(LevelLoop, TheFrenzysTuneBeginsWithItAndComesBackAfterARevive) {
+    options.game.scene = "level-2";
+    Launch();
+    Do("ads watch");
+    Do("enter");
+    Play();
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            if (CanTap("btnNo")) Do("tap btnNo");
+            return State()["monsters"][0]["mad"] == true;
+        },
+        120));
+    Do("wait 0.2");
+    EXPECT_EQ(Music(), "frenzy");
+
+    Do("hit player 1000");
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("adButton"); }));
+    EXPECT_EQ(Music(), "");
+    Tap("adButton");
+    ASSERT_TRUE(WaitUntil([this] { return CanTap("btnPause"); }));
+    Do("wait 0.2");
+    EXPECT_EQ(Music(), "frenzy");
+}
+
 TEST_F(LevelLoop, TimeStandsOnlyWhileAPauseOrTheOfflineNoticeShows) {
     options.game.scene = "level-2";
     Launch();

@@ -27,6 +27,7 @@ constexpr float kTurnSpeed = 300;  ///< Degrees a second.
 // Metres.
 constexpr float kSight = 14;
 constexpr float kShootingRange = 5;
+constexpr float kCarelessRange = 2;
 constexpr float kSwattingRange = 1.2f;
 constexpr float kLookAhead = 0.8f;
 constexpr float kBlastMargin = 1.2f;
@@ -61,14 +62,6 @@ bool IsBarrel(const Collider& collider) {
     return collider.GetObject().HasTag("ExplosiveBarrel");
 }
 
-/// A shot from `eye` that way, give or take its scatter, could set off a barrel close enough to hurt.
-bool EndangersBarrel(Vec3 eye, Quat aim) {
-    std::array<RaycastHit, 8> buffer;
-    const auto hits = Physics::BoxCastAll({eye, aim * kForward}, Vec3(0.25f), aim, buffer, kBarrelBlast + kBlastMargin,
-                                          LayerMask::Of({"Objects"}));
-    return std::ranges::any_of(hits, [](const RaycastHit& hit) { return IsBarrel(*hit.collider); });
-}
-
 Vec3 AimPoint(const Character& monster) {
     return monster.GetCharacterHealth().AimedTransform().Position();
 }
@@ -80,8 +73,8 @@ Autoplay::Autoplay() : monsters(Content::Current().Load<CharacterValueList>("lis
     monsters->Removed.Register(this, &Autoplay::OnMonsterRemoved);
 }
 
-void Autoplay::SetOn(bool value) {
-    if (std::exchange(on, value) && !on) SetControls({}, {}, false);
+void Autoplay::SetMode(Mode value) {
+    if (std::exchange(mode, value) != Mode::Off && mode == Mode::Off) SetControls({}, {}, false);
 }
 
 void Autoplay::OnMonsterRemoved(const Ref<Character>& monster) {
@@ -98,13 +91,13 @@ void Autoplay::OnMonsterRemoved(const Ref<Character>& monster) {
 }
 
 void Autoplay::Think(float seconds) {
-    if (!on) return;
+    if (mode == Mode::Off) return;
     player = FindPlayer();
     if (!player || !player->IsActiveAndEnabled() || player->IsThirdPerson() || Time::EffectiveScale() == 0) {
         return SetControls({}, {}, false);
     }
 
-    std::erase_if(fuses, [&](const Fuse& fuse) { return Time::Now() > fuse.endsAt + seconds; });
+    std::erase_if(fuses, [&](const Fuse& fuse) { return mode == Mode::Careless || Time::Now() > fuse.endsAt + seconds; });
     Intent intent = player->GetInventory()->HasWeapon() ? Hunt() : Fetch();
     if (Clearance(Feet()) < 0) intent.lookAt.reset();  // Shooting on the run would only light more fuses.
     intent.heading = SkirtOffers(GetUnstuck(KeepClear(intent.heading)));
@@ -130,6 +123,7 @@ Autoplay::Intent Autoplay::Hunt() {
 
     float range = kShootingRange;
     if (const auto* bomb = quarry->Get<ExplodeSpiderOnDeath>()) range = bomb->Radius() + 2 * kBlastMargin;
+    if (mode == Mode::Careless) range = kCarelessRange;
     if (dynamic_cast<MeleeBattleRoyale*>(player->HeldWeapon())) range = kSwattingRange;
     return {Distance(Feet(), place) > range ? WayTo(place) : Vec3(0), AimPoint(*quarry)};
 }
@@ -157,7 +151,7 @@ bool Autoplay::Sees(const Character& monster) const {
     const Vec3 eye = Eye().Position();
     const Vec3 point = AimPoint(monster);
     return Distance(eye, point) < kSight && !Physics::Linecast(eye, point, kDefaultLayer, Triggers::Ignore) &&
-           !EndangersBarrel(eye, LookRotation(point - eye));
+           !EndangersBarrel(LookRotation(point - eye));
 }
 
 Vec3 Autoplay::WayTo(Vec3 goal) const {
@@ -231,10 +225,18 @@ void Autoplay::Act(const Intent& intent, float seconds) const {
         turn = ClampLength(Vec2(DeltaAngle(has.y, wants.y), DeltaAngle(wants.x, has.x)), kTurnSpeed * seconds);
     }
     // The auto-aim fires at whatever the view sweeps over.
-    if (EndangersBarrel(Eye().Position(), Euler(has + Vec3(-turn.y, turn.x, 0)))) turn.y = DeltaAngle(0, has.x);
+    if (EndangersBarrel(Euler(has + Vec3(-turn.y, turn.x, 0)))) turn.y = DeltaAngle(0, has.x);
     const Vec3 move = player->GetTransform().InverseTransformDirection(intent.heading);
     SetControls({move.x, move.z}, turn / player->GetInChildren<kit::CameraLook>()->Sensitivity(),
                 Time::Now() < detourEndsAt);
+}
+
+bool Autoplay::EndangersBarrel(Quat aim) const {
+    if (mode == Mode::Careless) return false;
+    std::array<RaycastHit, 8> buffer;
+    const auto hits = Physics::BoxCastAll({Eye().Position(), aim * kForward}, Vec3(0.25f), aim, buffer, kBarrelBlast + kBlastMargin,
+                                          LayerMask::Of({"Objects"}));
+    return std::ranges::any_of(hits, [](const RaycastHit& hit) { return IsBarrel(*hit.collider); });
 }
 
 Transform& Autoplay::Eye() const {

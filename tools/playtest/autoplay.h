@@ -12,9 +12,15 @@ namespace playtest {
 /// only through the walking and jumping keys and the look control; the auto-aim pulls the trigger.
 class Autoplay final : public engine::Tracked {
 public:
+    enum class Mode {
+        Off,
+        Attentive,
+        Careless,  ///< Walks right up to whatever it shoots, and heeds neither fuses nor barrels.
+    };
+
     Autoplay();
 
-    void SetOn(bool value);
+    void SetMode(Mode value);
     /// Sets the controls for the coming frame, which lasts `seconds`.
     void Think(float seconds);
 
@@ -47,10 +53,12 @@ private:
     /// The heading itself, unless it has been getting nowhere.
     engine::Vec3 GetUnstuck(engine::Vec3 heading);
     void Act(const Intent& intent, float seconds) const;
+    /// A shot that way, give or take its scatter, could set off a barrel close enough to hurt, and it cares.
+    bool EndangersBarrel(engine::Quat aim) const;
     engine::Vec3 Feet() const { return player->GetTransform().Position(); }
     engine::Transform& Eye() const;
 
-    bool on = false;
+    Mode mode = Mode::Off;
     engine::Ref<CharacterValueList> monsters;
     engine::Ref<Player> player;
     engine::Ref<Tidewrack::Character> quarry;
