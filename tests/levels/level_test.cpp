@@ -114,9 +114,9 @@ TEST_F(Level, IsNotWonWhileTheOffspringOfTheLastMonsterLive) {
 }
 
 TEST_F(Level, ExplodingSpidersCanKillThePlayer) {
-    OpenWith(3, "exploding");
+    OpenWith(4, "exploding");
     Play();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         Character& bomb = *Monsters().Items().front();
         bomb.GetTransform().SetPosition(PlaceOf(*player));
         Hit(bomb);

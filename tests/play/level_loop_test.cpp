@@ -135,6 +135,21 @@ TEST_F(LevelLoop, TheFrenzysTuneBeginsWithItAndComesBackAfterARevive) {
     EXPECT_EQ(Music(), "frenzy");
 }
 
+TEST_F(LevelLoop, NothingIsHeardWithTheSoundSwitchedOff) {
+    options.game.scene = "level-6";
+    Launch();
+    Do("ads empty");
+    Do("enter");
+    Play();
+    Do("call sounds/manager MuteSFX true");
+    Do("autoplay careless");
+    for (int i = 0; i < 300; ++i) {
+        Do("wait 0.1");
+        for (const engine::Playback& playback : engine::Mixer::Current().Playing())
+            ASSERT_EQ(playback.gain, 0) << playback.clip->Path();
+    }
+}
+
 TEST_F(LevelLoop, TimeStandsOnlyWhileAPauseOrTheOfflineNoticeShows) {
     options.game.scene = "level-2";
     Launch();

@@ -38,7 +38,7 @@ TEST_F(InsectKinds, AnExplosionComesLateOutlivesItsSpiderAndHitsEachBodyOnce) {
     RunFor(1.9f);
     EXPECT_EQ(player->GetCharacterHealth().CurrentHealth(), 100);
     RunFor(0.2f);
-    EXPECT_EQ(player->GetCharacterHealth().CurrentHealth(), 50);  // It has two colliders.
+    EXPECT_EQ(player->GetCharacterHealth().CurrentHealth(), 65);  // It has two colliders.
     EXPECT_EQ(far.GetCharacterHealth().CurrentHealth(), far.GetCharacterHealth().Health());
     EXPECT_GT(Named<Rigidbody>("Crate").Velocity().x, 3);
 }

@@ -21,6 +21,7 @@ private:
     static constexpr float kSlowMotion = 0.1f;
     static constexpr float kSequenceSeconds = 2;  ///< Unscaled.
     static constexpr float kPullBack = 4;
+    static constexpr float kWallGap = 0.15f;  ///< On the wall itself, the camera would see through it.
     static constexpr float kTurnRate = 3;
 
     void OnCreate() override {
@@ -50,7 +51,8 @@ private:
         const Ray away{view.Position(), AwayFrom(death.hit)};
         const auto wall = away.direction == Vec3() ? std::nullopt : Physics::Raycast(away, kPullBack, kDefaultLayer);
         KillTweens(view);
-        TweenPosition(view, wall ? wall->point : away.At(kPullBack), kSequenceSeconds).Ease(Ease::OutExpo).Unscaled();
+        const Vec3 end = wall ? wall->point + wall->normal * kWallGap : away.At(kPullBack);
+        TweenPosition(view, end, kSequenceSeconds).Ease(Ease::OutExpo).Unscaled();
     }
 
     /// Never downwards.
