@@ -7,7 +7,8 @@ namespace {
 constexpr int kLevels = 6;
 constexpr int kCoinsPerLevel = 300;
 
-/// From a fresh profile to beyond the last level, by taps and autoplay alone. The parameters are the seed and the frame rate.
+/// From a fresh profile to beyond the last level, by taps and autoplay alone. The parameters are the seed and the frame
+/// rate.
 class Campaign : public PlayTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     bool Shows(std::string_view screen) { return std::ranges::count(State()["screens"], Json(screen)) > 0; }
@@ -47,7 +48,8 @@ TEST_P(Campaign, WinsEveryLevelAndGoesOnIntoTheLoop) {
 
 INSTANTIATE_TEST_SUITE_P(One, Campaign, testing::Values(std::tuple(1, 60)));
 // Run these after a change to the levels; docs/levels.md has the command.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Thirty, Campaign, testing::Combine(testing::Range(1, 11), testing::Values(30, 60, 144)));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Thirty, Campaign,
+                         testing::Combine(testing::Range(1, 11), testing::Values(30, 60, 144)));
 
 }  // namespace
 }  // namespace test

@@ -97,7 +97,8 @@ void Autoplay::Think(float seconds) {
         return SetControls({}, {}, false);
     }
 
-    std::erase_if(fuses, [&](const Fuse& fuse) { return mode == Mode::Careless || Time::Now() > fuse.endsAt + seconds; });
+    std::erase_if(fuses,
+                  [&](const Fuse& fuse) { return mode == Mode::Careless || Time::Now() > fuse.endsAt + seconds; });
     Intent intent = player->GetInventory()->HasWeapon() ? Hunt() : Fetch();
     if (Clearance(Feet()) < 0) intent.lookAt.reset();  // Shooting on the run would only light more fuses.
     intent.heading = SkirtOffers(GetUnstuck(KeepClear(intent.heading)));
@@ -234,8 +235,8 @@ void Autoplay::Act(const Intent& intent, float seconds) const {
 bool Autoplay::EndangersBarrel(Quat aim) const {
     if (mode == Mode::Careless) return false;
     std::array<RaycastHit, 8> buffer;
-    const auto hits = Physics::BoxCastAll({Eye().Position(), aim * kForward}, Vec3(0.25f), aim, buffer, kBarrelBlast + kBlastMargin,
-                                          LayerMask::Of({"Objects"}));
+    const auto hits = Physics::BoxCastAll({Eye().Position(), aim * kForward}, Vec3(0.25f), aim, buffer,
+                                          kBarrelBlast + kBlastMargin, LayerMask::Of({"Objects"}));
     return std::ranges::any_of(hits, [](const RaycastHit& hit) { return IsBarrel(*hit.collider); });
 }
 

@@ -26,7 +26,9 @@ Json Finish(Driver& driver, double seconds) {
 void DefineAutoplayCommands(Driver& driver) {
     Autoplay& autoplay = Static<Autoplay>();
     driver.BeforeFrame.Add(&autoplay, [&] { autoplay.Think(driver.FrameSeconds()); });
-    driver.DefineAction("autoplay", [&](Arguments& arguments) { autoplay.SetMode(static_cast<Autoplay::Mode>(arguments.Choice({"off", "on", "careless"}))); });
+    driver.DefineAction("autoplay", [&](Arguments& arguments) {
+        autoplay.SetMode(static_cast<Autoplay::Mode>(arguments.Choice({"off", "on", "careless"})));
+    });
     driver.Define("finish", [&](Arguments& arguments) { return Finish(driver, arguments.Number()); });
 }
 
