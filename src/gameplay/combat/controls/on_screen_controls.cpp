@@ -10,7 +10,8 @@ namespace {
 
 /// Sizes a rectangle as a share of its canvas, now and whenever the screen changes shape.
 void KeepShareOfCanvas(Ref<RectTransform> rect, Vec2 share) {
-    const auto fit = [rect, share] { rect->SetSizeDelta(RectOf(*Canvas::RootOf(*rect)).Size() * share); };
+    const Ref<Canvas> canvas = Canvas::RootOf(*rect);
+    const auto fit = [rect, canvas, share] { rect->SetSizeDelta(RectOf(*canvas).Size() * share); };
     fit();
     Device::Current().Resized.Add(rect.Get(), fit);
 }
