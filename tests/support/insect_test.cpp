@@ -2,7 +2,7 @@
 
 #include "engine/scene/describe.h"
 
-namespace Probe {
+namespace Testing {
 
 ENGINE_TYPE(Seat);
 
@@ -19,7 +19,7 @@ bool Seat::Stop() {
     return true;
 }
 
-}  // namespace Probe
+}  // namespace Testing
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include "gameplay/combat/characters/player.h"
 #include "support/world_test.h"
 
-namespace Probe {
+namespace Testing {
 
 /// The plainest household object: it holds one user until it is asked to stop.
 class Seat final : public Effector {
@@ -23,7 +23,7 @@ public:
     bool glows = false;
 };
 
-}  // namespace Probe
+}  // namespace Testing
 
 namespace test {
 

@@ -175,11 +175,11 @@ TEST_F(Spiders, AHitMakesOneFleeForFiveSecondsAndSometimesHop) {
 
 TEST_F(Spiders, OneUsesAHouseholdObjectForAWhileUnlessTheFrenzyComes) {
     BuildFloor(
-        R"(, {"name": "Seat", "layer": "HideBox", "position": [9, 0.5, 9], "BoxCollider": {}, "Probe.Seat": {}})",
+        R"(, {"name": "Seat", "layer": "HideBox", "position": [9, 0.5, 9], "BoxCollider": {}, "Testing.Seat": {}})",
         R"("@Seat")");
     spider = SpawnSpider({-5, 0, 5});
     Load<CharacterValueList>("lists/soldiers").Clear();
-    const auto seated = [&] { return !Named<Probe::Seat>("Seat").CanInteract(); };
+    const auto seated = [&] { return !Named<Testing::Seat>("Seat").CanInteract(); };
     ASSERT_TRUE(RunUntil(seated, 60));
     EXPECT_FALSE(spider->GetNavMeshAgent()->IsEnabled());
     const float since = Time::Now();

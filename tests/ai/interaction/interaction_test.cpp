@@ -7,14 +7,14 @@ namespace test {
 namespace {
 
 using namespace engine;
-using Probe::Seat;
+using Testing::Seat;
 using Interaction = InsectTest;
 
 TEST_F(Interaction, FocusAndGlowFollowTheRay) {
     BuildScene(R"([
         {"name": "Eye", "RaycastInteractor": {"interactableLayerMask": ["Default"]}, "OutlineInteractable": {}},
-        {"name": "A", "position": [0, 0, 3], "BoxCollider": {}, "Probe.Seat": {}},
-        {"name": "B", "position": [3, 0, 0], "BoxCollider": {}, "Probe.Seat": {}},
+        {"name": "A", "position": [0, 0, 3], "BoxCollider": {}, "Testing.Seat": {}},
+        {"name": "B", "position": [3, 0, 0], "BoxCollider": {}, "Testing.Seat": {}},
         {"name": "Wall", "position": [0, 0, -3], "BoxCollider": {}}])");
     std::string heard;
     const auto note = [&](char sign) {
@@ -42,7 +42,7 @@ TEST_F(Interaction, FocusAndGlowFollowTheRay) {
 }
 
 TEST_F(Interaction, AHintShowsUntilThreeUsesOfItsKindAreCounted) {
-    Seat& seat = Build(R"({"Probe.Seat": {"tutorialObject": "./Hint", "tutorialKey": "SLIDE"},
+    Seat& seat = Build(R"({"Testing.Seat": {"tutorialObject": "./Hint", "tutorialKey": "SLIDE"},
         "children": [{"name": "Hint", "WorldText": {}, "Corvale.Hushnook.TutorialObject": {}}]})")
                      .Require<Seat>();
     Preferences::Current().SetInt("SLIDE", 1);
