@@ -1,0 +1,45 @@
+// The costliest views of each level, as the display counts them.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/log.h"
+#include "playtest/lookup.h"
+#include "stage.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+/// The shape of a wide phone, which sees the most. The counts do not depend on the number of pixels.
+constexpr Vec2i kScreen{200, 90};
+constexpr int kYawStep = 45;
+
+/// Turns the player round on every spawn point, with the level in play. The label is the `place` of the most triangles.
+void Views(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range()), "{}", kScreen);
+    stage.Play();
+    const auto display = platform::Display::OpenOffscreen();
+
+    platform::FrameCost most;
+    for (auto _ : state) {
+        for (const Transform* point : playtest::ObjectNamed("SpawnPoints").GetTransform().Children()) {
+            for (int yaw = 0; yaw < 360; yaw += kYawStep) {
+                const Vec3 at = point->Position();
+                const std::string place = Format("place {:.1f} {:.1f} {:.1f} {}", at.x, at.y, at.z, yaw);
+                stage.Do(place);
+                stage.Driver().Step();
+                const platform::FrameCost cost = display->Draw();
+                if (cost.triangles > most.triangles) state.SetLabel(place);
+                most = {std::max(most.drawCalls, cost.drawCalls), std::max(most.triangles, cost.triangles)};
+            }
+        }
+    }
+    state.counters["drawCalls"] = most.drawCalls;
+    state.counters["triangles"] = most.triangles;
+}
+
+BENCHMARK(Views)->DenseRange(1, kLevelCount)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
