@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
-#include "levels/spider_level_manager.h"
 
 namespace bench {
 
@@ -16,27 +15,29 @@ namespace {
 constexpr int kTutorial = 1;
 constexpr double kScreenChangeSeconds = 4;
 
-void OverrideManager(const Scene& scene, const Data& fields) {
-    using Manager = Quorvel::Skitterden::LevelManager;
+void Override(const Scene& scene, const Data& components) {
     for (Transform* root : scene.Roots()) {
-        Entity* manager = root->Get<Manager>();
-        if (!manager) continue;
-        for (const Data& field : fields.Members()) {
-            TypeInfo::Find(typeid(Manager))->FindField(field.Key())->Read(field, manager, &root->GetObject());
+        for (Component* component : root->GetAll<Component>()) {
+            const TypeInfo* type = component->GetType();
+            const Data* fields = type ? components.Find(type->name) : nullptr;
+            if (!fields) continue;
+            for (const Data& field : fields->Members()) {
+                type->FindField(field.Key())->Read(field, static_cast<Entity*>(component), &root->GetObject());
+            }
         }
     }
 }
 
 }  // namespace
 
-Stage::Stage(int level, std::string_view fields, Vec2i screenSize)
+Stage::Stage(int level, std::string_view json, Vec2i screenSize)
     : level(level),
-      managerFields(Data::Parse(fields, "manager fields")),
+      overrides(Data::Parse(json, "overrides")),
       driver({.game = {.profile = profile.Path(), .scene = Format("level-{}", level), .screenSize = screenSize}}) {
     Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) std::cerr << line << '\n';
     });
-    Scenes::Current().Assembled.Add(this, [this](Scene& scene) { OverrideManager(scene, *managerFields); });
+    Scenes::Current().Assembled.Add(this, [this](Scene& scene) { Override(scene, *overrides); });
     Do("ads empty");
     Do("enter");
     driver.Wait(kScreenChangeSeconds);

@@ -11,8 +11,8 @@ inline constexpr int kLevelCount = 6;
 /// The whole game on a fresh profile, with one level loaded and waiting to be played.
 class Stage : public engine::Tracked {
 public:
-    /// `managerFields` is a JSON object that overrides fields of the level's manager.
-    explicit Stage(int level, std::string_view managerFields = "{}", engine::Vec2i screenSize = {1280, 720});
+    /// `json` overrides fields on the level's root objects, as `{"Type": {"field": value}}`.
+    explicit Stage(int level, std::string_view json = "{}", engine::Vec2i screenSize = {1280, 720});
 
     /// Presses the buttons that start play.
     void Play();
@@ -22,7 +22,7 @@ public:
 
 private:
     int level;
-    std::unique_ptr<const engine::Data> managerFields;
+    std::unique_ptr<const engine::Data> overrides;
     playtest::TemporaryFolder profile;
     playtest::Driver driver;
 };

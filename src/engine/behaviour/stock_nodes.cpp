@@ -36,7 +36,7 @@ NodeStatus SelectorRandom::OnUpdate() {
 }
 
 void Parallel::OnReset() {
-    succeeded.assign(children.size(), false);
+    succeeded.clear();
 }
 
 NodeStatus Parallel::OnUpdate() {
