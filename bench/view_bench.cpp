@@ -13,15 +13,17 @@ using namespace engine;
 
 /// The shape of a wide phone, which sees the most. The counts do not depend on the number of pixels.
 constexpr Vec2i kScreen{200, 90};
-constexpr int kYawStep = 45;
+constexpr int kYawStep = 30;
 
-/// Turns the player round on every spawn point, with the level in play. The label is the `place` of the most triangles.
+/// Draws the lobby, and then turns the player round on every spawn point with the level in play. The label is the
+/// `place` of the most triangles.
 void Views(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range()), "{}", kScreen);
-    stage.Play();
     const auto display = platform::Display::OpenOffscreen();
+    platform::FrameCost most = display->Draw();
+    state.SetLabel("lobby");
 
-    platform::FrameCost most;
+    stage.Play();
     for (auto _ : state) {
         for (const Transform* point : playtest::ObjectNamed("SpawnPoints").GetTransform().Children()) {
             for (int yaw = 0; yaw < 360; yaw += kYawStep) {

@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 // In metres.
-constexpr float kFineSceneryRange = 11;
-constexpr float kFineModelRange = 5;  ///< For the smallest; a larger model stays fine for longer.
+constexpr float kFineModelRange = 5;     ///< For the smallest; a larger model stays fine for longer,
+constexpr float kLongestFineRange = 11;  ///< but no longer than the furniture.
+constexpr float kOutlineRange = 24;
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
 
@@ -28,7 +29,8 @@ MeshInstance InstanceOf(const Mat4& matrix, Color paint, const Material& materia
 }
 
 Detail DetailAt(float distance, const Bounds& bounds) {
-    return distance < kFineModelRange * (1 + Length(bounds.Size()) / 2) ? Detail::Fine : Detail::Coarse;
+    const float range = std::min(kFineModelRange * (1 + Length(bounds.Size()) / 2), kLongestFineRange);
+    return distance < range ? Detail::Fine : Detail::Coarse;
 }
 
 }  // namespace
@@ -69,8 +71,7 @@ void DrawList::AddScenery(const View& view, Scenery& scenery) {
     for (const Scenery::Chunk& chunk : scenery.Chunks()) {
         if (!view.frustum.Touches(chunk.bounds)) continue;
         const float distance = view.DistanceTo(chunk.bounds);
-        const MeshPair& meshes =
-            chunk.meshes[static_cast<int>(distance < kFineSceneryRange ? Detail::Fine : Detail::Coarse)];
+        const MeshPair& meshes = chunk.SeenFrom(distance);
         solid.Add(meshes.solid, {});
         // Window glass and the like lie behind whatever else is see-through in the room.
         if (!meshes.seeThrough.IsEmpty()) panes.push_back({distance + Length(chunk.bounds.Size()), &meshes.seeThrough});
@@ -110,7 +111,9 @@ void DrawList::AddOutlines(const View& view) {
             if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->GetModel() || !view.Has(*renderer)) continue;
             const Bounds bounds = renderer->GetBounds();
             if (!view.frustum.Touches(bounds) || renderer->SolidMaterial().GetColor().a < 1) continue;
-            outlines.Add(renderer->GetModel()->Meshes(DetailAt(view.DistanceTo(bounds), bounds)).solid,
+            const float distance = view.DistanceTo(bounds);
+            if (distance > kOutlineRange) continue;
+            outlines.Add(renderer->GetModel()->Meshes(DetailAt(distance, bounds)).solid,
                          {.matrix = renderer->ModelToWorld(),
                           .cover = outline->GetColor().WithAlpha(1),
                           .unlit = 1,

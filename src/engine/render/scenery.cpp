@@ -9,11 +9,21 @@ namespace {
 
 constexpr float kChunkSize = 7;  ///< Metres. Smaller ones cull better, and take more draw calls.
 /// The shell of a building and its garden cast no shadows and have few triangles, so larger pieces of them will do.
-constexpr float kShadowlessChunkSize = 22;
+constexpr float kShadowlessChunkSize = 14;
+
+// In metres.
+constexpr float kFineRange = 11;
+constexpr float kKnickKnackRange = 18;   ///< Beyond the next room, where walls hide nearly everything.
+constexpr float kKnickKnackSize = 0.6f;  ///< From corner to corner.
 
 }  // namespace
 
 ENGINE_TYPE(Scenery);
+
+const MeshPair& Scenery::Chunk::SeenFrom(float distance) const {
+    if (distance >= kKnickKnackRange) return distant;
+    return meshes[static_cast<int>(distance < kFineRange ? Detail::Fine : Detail::Coarse)];
+}
 
 void Scenery::Describe(Type<Scenery>& type) {
     type.Field("baked", &Scenery::baked);
@@ -62,6 +72,9 @@ void Scenery::Merge() {
                 chunk->meshes[static_cast<int>(detail)]
                     .For(shape.IsSeeThrough())
                     .Append(piece, toWorld, &renderer->paint);
+                if (detail == Detail::Coarse && Length(bounds.Size()) >= kKnickKnackSize) {
+                    chunk->distant.For(shape.IsSeeThrough()).Append(piece, toWorld, &renderer->paint);
+                }
             }
         }
     }

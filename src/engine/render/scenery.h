@@ -13,9 +13,13 @@ class Scenery final : public Component, public Roster<Scenery> {
 public:
     /// The shapes in one square of the ground plan, in world space.
     struct Chunk {
+        /// The meshes that will do from that many metres away.
+        const MeshPair& SeenFrom(float distance) const;
+
         Bounds bounds = Bounds::Empty();
         bool castsShadows = true;
         MeshPair meshes[2];  ///< By `Detail`.
+        MeshPair distant;    ///< Coarse, and without the knick-knacks.
     };
 
     static void Describe(Type<Scenery>& type);
