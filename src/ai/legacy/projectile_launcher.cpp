@@ -59,6 +59,8 @@ void ProjectilePhysicsBasedLauncher::AfterLoad() {
 }
 
 void ProjectilePhysicsBasedLauncher::SpawnBullet() {
+    // One that is left from a throw cut short would otherwise stick to the hand for good.
+    if (spawnedBullet) return;
     spawnedBullet = SimplePool::Spawn(*bullet, startPoint->Position(), startPoint->Rotation(), false);
     spawnedBullet->GetTransform().SetParent(startPoint);
     spawnedBullet->GetObject().SetActive(true);
@@ -67,7 +69,7 @@ void ProjectilePhysicsBasedLauncher::SpawnBullet() {
 
 void ProjectilePhysicsBasedLauncher::Launch(Vec3 point) {
     target = point;
-    if (!spawnedBullet) SpawnBullet();
+    SpawnBullet();
     PumpkinProjectile& thrown = *std::exchange(spawnedBullet, nullptr);
     Physics::SetGravity(kUp * gravity);
     thrown.GetTransform().SetParent(nullptr);

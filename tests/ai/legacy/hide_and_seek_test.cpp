@@ -93,6 +93,16 @@ TEST_F(HideAndSeek, HiderIsSafeForTenSecondsAndThenPushedOut) {
     EXPECT_LT(Distance(hider->GetTransform().Position(), box->GetTransform().Find("Exit")->Position()), 0.5f);
 }
 
+TEST_F(HideAndSeek, HiderWhoAsksAgainInMidJumpStillEndsUpHidden) {
+    ASSERT_TRUE(box->Interact(seeker->Interactor));
+    RunFor(1);
+    ASSERT_TRUE(HideInBox());
+    box->Interact(hider->Get<HidingHands>());
+    RunFor(2);
+    EXPECT_EQ(box->CurrentState(), HideBox::HideBoxState::Close);
+    EXPECT_FALSE(hider->CanDie());
+}
+
 TEST_F(HideAndSeek, SeekerFindsTheBoxAndTurnsItsHiderOut) {
     ASSERT_TRUE(HideInBox());
     RunFor(2);

@@ -146,6 +146,8 @@ TEST_F(OtherEnemies, ThrowLandsWhereItWasAimedAndAnImpossibleOneIsAContentError)
     pumpkin.Launch(Vec3());
     ASSERT_TRUE(RunUntil([&] { return pumpkin.Launcher().SpawnedBullet(); }));
     const Ref<PumpkinProjectile> bomb = pumpkin.Launcher().SpawnedBullet();
+    pumpkin.OnPrepareShoot();
+    EXPECT_EQ(pumpkin.Launcher().SpawnedBullet(), bomb.Get());
     ASSERT_TRUE(RunUntil([&] { return !bomb->IsActiveAndEnabled(); }));
     EXPECT_LT(Distance(bomb->GetTransform().Position(), aim), 0.3f);
     EXPECT_EQ(Physics::Gravity().y, -12);
@@ -168,6 +170,8 @@ TEST_F(OtherEnemies, SoldierOnlyPatrolsAndBlackboardsRefuseStrangers) {
     EXPECT_FALSE(soldier.GetAutoAimHandler()->FoundTarget.HasHandlers());
     EXPECT_GT(Roaming(soldier, 10), 1);
     EXPECT_TRUE(soldier.HeldWeapon()->IsFull());
+    EXPECT_EQ(&soldier.HeldWeapon()->Require<WeaponBattleRoyale>().AimOrigin(),
+              &soldier.GetAutoAimHandler()->GetTransform());
     soldier.OnTryFire({});
     EXPECT_FALSE(soldier.HeldWeapon()->IsFull());
 

@@ -59,6 +59,15 @@ TEST_F(Weapons, ChangingInMidActionLeavesTheNextOneReady) {
     }
 }
 
+TEST_F(Weapons, AReloadCutShortAfterTheRefillLetsTheSlideGo) {
+    WeaponBattleRoyale& pistol = Arm("pistol");
+    while (pistol.HasAmmunition()) pistol.Fire(1);
+    ASSERT_TRUE(pistol.GetAnimator()->GetBool("Slide Back"));
+    pistol.FillAmmunition(0);
+    Arm("smg");
+    EXPECT_FALSE(pistol.GetAnimator()->GetBool("Slide Back"));
+}
+
 TEST_F(Weapons, StoredUpgradesCountOnceAndNeverOverfill) {
     Build(R"({"template": "flow/auto-upgrader"})");
     DataWeaponSO::WeaponData& entry = *Load<DataWeaponSO>("catalogue").WeaponDatas().front();

@@ -68,8 +68,11 @@ TEST_F(Utilities, PoolQueuesOnceAndSkipsTheDestroyed) {
 
     const Ref<Object> stranger = Instantiate(puff);
     SimplePool::Despawn(stranger);
+    SimplePool::ClearPool();
+    SimplePool::Despawn(second);
     Step();
     EXPECT_FALSE(stranger);
+    EXPECT_TRUE(second && !second->IsActiveSelf());
 }
 
 TEST_F(Utilities, SingletonComesFromItsTemplateAndOutlivesANewcomer) {

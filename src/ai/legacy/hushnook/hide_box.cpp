@@ -42,9 +42,12 @@ bool HideBox::Interact(IInteractor* interactor) {
 
 void HideBox::Hide(IEffectable& hider) {
     const bool closed = currentState == HideBoxState::Close;
-    const bool leaving = closed && effectableInside == &hider;
+    if (effectableInside == &hider) {
+        // While the box is open, it is still on its way in.
+        if (closed) Open();
+        return;
+    }
     closed ? Open() : PushOut();
-    if (leaving) return;
 
     Transform& body = hider.MovedTransform();
     effectableInside = hider;

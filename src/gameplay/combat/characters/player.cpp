@@ -57,6 +57,7 @@ void Player::OnCreate() {
     GetCharacterHealth().OnDie.Add(this, &Player::OnDie);
     characterEvent->Raise(this);
     reviveEvent->Register(this, &Player::OnRevive);
+    gameResultEvent->Register(this, [](GameResult) {});  // The hero plays on behind the end screen.
 
     characterAnimator->GetTransform().SetLocalPosition({});
     initialThirdPersonCameraPosition = thirdPersonCamera->GetTransform().LocalPosition();

@@ -29,6 +29,12 @@ void Shooter::Describe(Type<Shooter>& type) {
 
 void Shooter::OnCreate() {
     movementBehaviour = Get<kit::MovementBehaviour>();
+    // The weapons that it comes with were never picked up, and must shoot where it aims all the same.
+    if (inventory && autoAimHandler) {
+        for (const auto& weapon : inventory->Weapons()) {
+            if (auto* firearm = weapon.As<WeaponBattleRoyale>()) firearm->SetAimOrigin(autoAimHandler->GetTransform());
+        }
+    }
     RefreshWeaponSetup();
 }
 
@@ -174,6 +180,8 @@ void Shooter::AbandonActions() {
     characterAnimator->Rewind();
     if (engine::Animator* parts = equippedWeapon ? equippedWeapon->GetAnimator() : nullptr) {
         parts->SetBool("Reloading", false);
+        // A reload that is cut short may have filled the magazine without getting to the slide.
+        if (equippedWeapon->HasAmmunition()) equippedWeapon->SetSlideBack(0);
         parts->Rewind();
     }
 }
