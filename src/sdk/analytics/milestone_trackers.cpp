@@ -18,7 +18,7 @@ struct Milestone {
     /// Adds to the counter, and checks it as soon as there is remote data.
     void Count(const engine::Tracked* owner, T amount) const {
         if (IsLogged()) return;
-        const T count = stored() + amount;
+        const T count = std::min(stored(), std::numeric_limits<T>::max() - amount) + amount;
         store(count);
         RemoteConfig& config = RemoteConfig::Instance();
         if (config.IsDataAvailable()) {

@@ -107,15 +107,16 @@ TEST_F(HideAndSeek, SeekerFindsTheBoxAndTurnsItsHiderOut) {
     ASSERT_TRUE(HideInBox());
     RunFor(2);
     std::string told;
-    InteractableEvent::OnInteractable().Add(box.Get(), [&] { told += "near "; });
-    InteractableEvent::OnInteractableEnded().Add(box.Get(), [&] { told += "gone "; });
+    const Tracked listener;
+    InteractableEvent::OnInteractable().Add(&listener, [&] { told += "near "; });
+    InteractableEvent::OnInteractableEnded().Add(&listener, [&] { told += "gone "; });
     WalkTo({0.3f, 0, -8.2f});
     EXPECT_TRUE(seeker->Interactor->Reaches(box));
     WalkTo({-2, 0, -8.2f});
     EXPECT_EQ(told, "near gone ");
 
     int finished = 0;
-    box->FinishedInteractionWithBox.Add(box.Get(), [&] { ++finished; });
+    box->FinishedInteractionWithBox.Add(&listener, [&] { ++finished; });
     EXPECT_TRUE(box->Interact(seeker->Interactor));
     RunFor(1);
     EXPECT_EQ(finished, 2);

@@ -22,6 +22,9 @@ protected:
         }
     }
 
+    // Held actions are cancelled when the player goes, so it goes before the records do.
+    ~InputTest() override { DestroyNow(player->GetObject()); }
+
     void BuildHud() {
         BuildCanvas(R"([
             {"name": "Pad", "rect": "fill", "Button": {}, "PlayArea": {}},
