@@ -22,7 +22,7 @@ constexpr int kTimedFrames = 1200;
 constexpr int kNever = -1;
 
 /// All the rooms as one zone, with nothing in it to play with.
-constexpr std::string_view kNoToys = R"("Corvale.Hushnook.MapPositionHandler": {"groups": [{"boxColliders": [
+constexpr std::string_view kNoToys = R"("Corvale.Hushnook.MapPositionHandler": {"groups": [{"BoxColliders": [
     "./Zones/Kitchen", "./Zones/DiningRoom", "./Zones/LivingRoom", "./Zones/Bedroom", "./Zones/Patio", "./Zones/Playroom"
 ]}]})";
 

@@ -73,6 +73,8 @@ public:
     virtual void EquipMuzzle(MuzzleBehaviour& value) = 0;
     virtual void EquipLaser(LaserBehaviour& value) = 0;
     virtual void EquipGrip(GripBehaviour& value) = 0;
+
+    engine::Event<> AttachmentReplaced;
 };
 
 }  // namespace kit

@@ -19,7 +19,7 @@ constexpr float kFrenzySpeed = 1.5f;
 ENGINE_TYPE(LevelManager);
 
 void LevelManager::SpiderPrefab::Describe(Type<SpiderPrefab>& type) {
-    type.Required("spider", &SpiderPrefab::spider).Field("minMax", &SpiderPrefab::minMax);
+    type.Required("Spider", &SpiderPrefab::Spider).Field("MinMax", &SpiderPrefab::MinMax);
 }
 
 void LevelManager::Describe(Type<LevelManager>& type) {
@@ -57,7 +57,7 @@ void LevelManager::SpawnCharacters() {
     const int total = Random::Range(spiderCount.x, spiderCount.y + 1);
     const auto missing = [&] { return total - static_cast<int>(spiders.size()); };
     for (const SpiderPrefab& entry : spiderPrefabs | std::views::reverse) {
-        if (missing() > 0) SpawnSpiders(entry, std::min(QuorvelExtensions::Random(entry.minMax), missing()));
+        if (missing() > 0) SpawnSpiders(entry, std::min(QuorvelExtensions::Random(entry.MinMax), missing()));
     }
     SpawnSpiders(spiderPrefabs.front(), missing());
 
@@ -68,7 +68,7 @@ void LevelManager::SpawnCharacters() {
 
 void LevelManager::SpawnSpiders(const SpiderPrefab& entry, int count) {
     for (int i = 0; i < count; ++i) {
-        Spider& spider = Instantiate(*entry.spider, NextPlace());
+        Spider& spider = Instantiate(*entry.Spider, NextPlace());
         spider.GetNavMeshAgent()->SetAvoidancePriority(i);
         spider.GetObject().SetActive(false);
         spiders.push_back(spider);

@@ -15,8 +15,8 @@ public:
     struct SpiderPrefab {
         static void Describe(engine::Type<SpiderPrefab>& type);
 
-        engine::Ref<Spider> spider;
-        engine::Vec2i minMax{10, 20};  ///< Without the upper bound.
+        engine::Ref<Skitterden::Spider> Spider;
+        engine::Vec2i MinMax{10, 20};  ///< Without the upper bound.
     };
 
     static void Describe(engine::Type<LevelManager>& type);

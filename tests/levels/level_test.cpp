@@ -24,7 +24,7 @@ protected:
     }
 
     void OpenWith(int count, std::string_view kind, std::string_view more = "") {
-        Open(Format(R"("spiderCount": {}, "spiderPrefabs": [{{"spider": "spiders/{}"}}])", count, kind), more);
+        Open(Format(R"("spiderCount": {}, "spiderPrefabs": [{{"Spider": "spiders/{}"}}])", count, kind), more);
     }
 
     void Listen(Scene& scene) {
@@ -58,7 +58,7 @@ TEST_F(Level, SpawnsItsMixAtDistinctPointsAndWaitsForTheStart) {
     Define("test/pickup", R"({"Tidewrack.TrackableTransform": {}})");
     Listen(BuildScene(R"([{"template": "levels/bungalow", "Quorvel.Skitterden.LevelManager": {
         "locationName": "Old Bungalow", "weaponPickUpPrefabs": ["test/pickup"], "weaponCount": 4,
-        "spiderPrefabs": [{"spider": "spiders/plain", "minMax": [2, 3]}, {"spider": "spiders/exploding", "minMax": [6, 7]}]}}])"));
+        "spiderPrefabs": [{"Spider": "spiders/plain", "MinMax": [2, 3]}, {"Spider": "spiders/exploding", "MinMax": [6, 7]}]}}])"));
     std::map<std::string, int> kinds;
     std::set<std::pair<int, int>> places;
     for (const Transform* root : Scenes::Current().Active().Roots()) {

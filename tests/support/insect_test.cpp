@@ -29,7 +29,7 @@ void InsectTest::BuildFloor(std::string_view more, std::string_view effectors) {
     BuildScene(Format(R"([
         {{"BoxCollider": {{"center": [0, -0.5, 0], "size": [40, 1, 40]}}}}, {{"NavMeshSurface": {{}}}},
         {{"layer": "Unqueried", "BoxCollider": {{"size": [36, 0.1, 36], "isTrigger": true}},
-          "Corvale.Hushnook.MapPositionHandler": {{"groups": [{{"boxColliders": ["."], "effectors": [{}]}}]}},
+          "Corvale.Hushnook.MapPositionHandler": {{"groups": [{{"BoxColliders": ["."], "Effectors": [{}]}}]}},
           "Quorvel.Skitterden.MapPositionHandlerReferenceRaiser": {{"channel": "channels/wander-map"}}}},
         {{"template": "characters/player"}} {}])",
                       effectors, more));

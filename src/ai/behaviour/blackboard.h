@@ -26,7 +26,7 @@ public:
     float ClosestTargetSqrDistance() const { return closestTargetSqrDistance; }
     void SetClosestTargetSqrDistance(float value) { closestTargetSqrDistance = value; }
     Character& Owner() const { return *owner; }
-    void SetOwner(Character* value) { owner = value; }
+    virtual void SetOwner(Character* value) { owner = value; }
 
 private:
     engine::Ref<CharacterValueList> targets;
@@ -38,7 +38,7 @@ private:
 class IWasHitData : public virtual ITargetData {
 public:
     CharacterHealth& GetCharacterHealth() const { return *characterHealth; }
-    void SetCharacterHealth(CharacterHealth* value) { characterHealth = value; }
+    virtual void SetCharacterHealth(CharacterHealth* value) { characterHealth = value; }
     /// It has been hit at some time; no shared node clears this.
     bool WasHit() const { return wasHit; }
     void SetWasHit(bool value) { wasHit = value; }

@@ -35,16 +35,16 @@ Vec3 BringInto(const BoxCollider& box, Vec3 point) {
 ENGINE_TYPE(MapPositionHandler);
 
 void MapPositionHandler::Group::Describe(Type<Group>& type) {
-    type.Field("boxColliders", &Group::boxColliders).Field("effectors", &Group::effectors);
+    type.Field("BoxColliders", &Group::BoxColliders).Field("Effectors", &Group::Effectors);
 }
 
 Vec3 MapPositionHandler::Group::GetRandomPosition() const {
-    return RandomPositionInCollider(GetRandom(boxColliders));
+    return RandomPositionInCollider(GetRandom(BoxColliders));
 }
 
 MapPositionHandler::Closest MapPositionHandler::Group::FindClosestPosition(Vec3 position) const {
     Closest closest;
-    for (BoxCollider* box : boxColliders) {
+    for (BoxCollider* box : BoxColliders) {
         if (!box) continue;
         const Vec3 point = BringInto(*box, position);
         if (const float sqrDistance = SqrDistance(point, position); sqrDistance < closest.sqrDistance) {
@@ -55,7 +55,7 @@ MapPositionHandler::Closest MapPositionHandler::Group::FindClosestPosition(Vec3 
 }
 
 IInteractable* MapPositionHandler::Group::GetRandomInteractable() const {
-    return GetRandom(effectors).Get();
+    return GetRandom(Effectors).Get();
 }
 
 void MapPositionHandler::Describe(Type<MapPositionHandler>& type) {

@@ -24,8 +24,8 @@ public:
         /// Null for a zone without any.
         IInteractable* GetRandomInteractable() const;
 
-        std::vector<engine::Ref<engine::BoxCollider>> boxColliders;
-        std::vector<engine::Ref<Effector>> effectors;
+        std::vector<engine::Ref<engine::BoxCollider>> BoxColliders;
+        std::vector<engine::Ref<Effector>> Effectors;
     };
 
     static void Describe(engine::Type<MapPositionHandler>& type);

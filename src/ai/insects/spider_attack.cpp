@@ -34,10 +34,11 @@ SpiderAttack::SpiderAttack(CharacterDetector& characterDetector, NavMeshAgent& n
     : NavMeshAction(navMeshAgent, arriveDistance, shouldStopOnEnd),
       characterDetector(characterDetector),
       animator(animator),
+      spiderHealth(navMeshAgent.Require<CharacterHealth>()),
       jumpEvent(animator.Require<IJumpEvent>()),
       transform(navMeshAgent.GetTransform()) {
     for (Collider* collider : navMeshAgent.GetAll<Collider>()) colliders.push_back(collider);
-    navMeshAgent.Require<CharacterHealth>().OnDie.AddOnce(this, &SpiderAttack::LetGo);
+    spiderHealth->OnDie.AddOnce(this, &SpiderAttack::LetGo);
 }
 
 void SpiderAttack::OnStart() {

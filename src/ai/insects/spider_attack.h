@@ -37,6 +37,7 @@ private:
 
     engine::Ref<CharacterDetector> characterDetector;
     engine::Ref<engine::Animator> animator;
+    engine::Ref<CharacterHealth> spiderHealth;
     engine::Ref<IJumpEvent> jumpEvent;
     engine::Transform& transform;
     std::vector<engine::Ref<engine::Collider>> colliders;

@@ -13,7 +13,7 @@ const Vec2i kSecondsToRelease{5, 20};
 ENGINE_TYPE(SpiderCave);
 
 void SpiderCave::SpiderPrefab::Describe(Type<SpiderPrefab>& type) {
-    type.Required("spider", &SpiderPrefab::spider).Field("minMax", &SpiderPrefab::minMax);
+    type.Required("Spider", &SpiderPrefab::Spider).Field("MinMax", &SpiderPrefab::MinMax);
 }
 
 void SpiderCave::Describe(Type<SpiderCave>& type) {
@@ -36,7 +36,7 @@ void SpiderCave::OnLevelStarted() {
 void SpiderCave::OnDie() {
     StopRoutines();
     levelStarted->Unregister(this);
-    for (const SpiderPrefab& entry : spiderPrefabs) SpawnSpiders(entry, QuorvelExtensions::Random(entry.minMax));
+    for (const SpiderPrefab& entry : spiderPrefabs) SpawnSpiders(entry, QuorvelExtensions::Random(entry.MinMax));
 }
 
 Routine SpiderCave::Release() {
@@ -48,7 +48,7 @@ Routine SpiderCave::Release() {
 
 void SpiderCave::SpawnSpiders(const SpiderPrefab& spiderPrefab, int count) {
     for (int i = 0; i < count; ++i) {
-        const Ref<Spider> spider = Instantiate(*spiderPrefab.spider, {GetTransform().Position(), Quat{}});
+        const Ref<Spider> spider = Instantiate(*spiderPrefab.Spider, {GetTransform().Position(), Quat{}});
         spider->GetObject().SetActive(true);
         spider->GetNavMeshAgent()->SetAvoidancePriority(i);
         spider->GetNavMeshAgent()->SetObstacleAvoidance(ObstacleAvoidance::None);

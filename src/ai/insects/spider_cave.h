@@ -11,8 +11,8 @@ public:
     struct SpiderPrefab {
         static void Describe(engine::Type<SpiderPrefab>& type);
 
-        engine::Ref<Spider> spider;
-        engine::Vec2i minMax{1, 5};  ///< Its share of the brood, without the upper bound.
+        engine::Ref<Skitterden::Spider> Spider;
+        engine::Vec2i MinMax{1, 5};  ///< Its share of the brood, without the upper bound.
     };
 
     static void Describe(engine::Type<SpiderCave>& type);

@@ -1,16 +1,10 @@
+#include "ai/legacy/fish_data.h"
 #include "ai/legacy/fish_nodes.h"
-#include "ai/legacy/monster_data.h"
 #include "sdk/utilities/quorvel_extensions.h"
 
 namespace Tidewrack {
 
 using namespace engine;
-
-struct ITidewrackerData {
-    float TriggerAttackSqrRange = 4;
-};
-
-struct FishData : MonsterData<Fish>, ITidewrackerData {};
 
 /// Decides for a fish, while that is enabled.
 class FishBrain : public Component {
@@ -26,8 +20,12 @@ protected:
         BT::Builder<BT::PatrolBuilderExtensions, BT::TidewrackBuilderExtensions, BT::WaitForTriggerExtensions>;
 
     static constexpr float kNoticeDistance = 10;
+    static constexpr float kAttackSqrRange = 4;
 
-    void FillData(float maxDistance) { data.Fill(*fish, soldierSO, maxDistance); }
+    void FillData(float maxDistance) {
+        data.Fill(*fish, soldierSO, maxDistance);
+        data.SetTriggerAttackSqrRange(kAttackSqrRange);
+    }
 
     // clang-format off
     /// Runs after a valid target, and bites once someone is close.
@@ -37,7 +35,7 @@ protected:
                 .IsTargetValid(data)
                 .PrioritizeSelector()
                     .Sequence()
-                        .HasCharacterInRange(fish->GetCharacterDetector())
+                        .HasCharacterInRange(data.GetFish().GetCharacterDetector())
                         .Tidewrack(data)
                     .End()
                     .Seek(data, *navMeshAgent, BT::kArrived, BT::kStopOnEnd)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "ai/behaviour/blackboard.h"
-#include "engine/core/log.h"
 
 namespace Tidewrack {
 
@@ -18,18 +19,21 @@ public:
         SetMaxDistance(maxDistance);
     }
 
-    T& Monster() const { return static_cast<T&>(Owner()); }
-
     /// Its health comes with it.
-    void SetOwner(Character* value) {
-        if (!dynamic_cast<T*>(value)) {
-            const std::string kind = engine::DottedName(typeid(T));
-            throw std::invalid_argument("Owner can only be a type of " + kind.substr(kind.find_last_of('.') + 1));
-        }
+    void SetOwner(Character* value) final {
+        if (!dynamic_cast<T*>(value)) throw std::invalid_argument(refusal);
         ISeekData::SetOwner(value);
         IWasHitData::SetCharacterHealth(&value->GetCharacterHealth());
     }
-    void SetCharacterHealth(CharacterHealth*) {}
+    void SetCharacterHealth(CharacterHealth*) final {}
+
+protected:
+    explicit MonsterData(const char* refusal) : refusal(refusal) {}
+
+    T& Monster() const { return static_cast<T&>(Owner()); }
+
+private:
+    const char* refusal;  ///< What it says to an owner of another kind.
 };
 
 }  // namespace Tidewrack

@@ -17,6 +17,10 @@ constexpr float kHuntingDistance = 15;
 
 }  // namespace
 
+Ogre& OgreData::GetOgre() const {
+    return Monster();
+}
+
 void Ogre::Describe(Type<Ogre>& type) {
     type.Base<Brawler>()
         .Field("speedNormal", &Ogre::speedNormal)
@@ -110,19 +114,19 @@ private:
     Ref<Ogre> ogre;
 };
 
-// These end an action whose animation is cut short before its last event.
-
-class OgreAttackFinished final : public StateBehaviour {
-    void OnStateExit(engine::Animator& animator) override {
-        animator.Require<OgreAnimationListener>().OnAttackFinished();
+/// Ends an action whose animation is cut short before its last event.
+template <void (OgreAnimationListener::*finish)()>
+class OgreActionFinished : public StateBehaviour {
+    void OnStateExit(engine::Animator& animator) final {
+        if (!ogreAnimationListener) ogreAnimationListener = animator.Get<OgreAnimationListener>();
+        std::invoke(finish, *ogreAnimationListener);
     }
+
+    Ref<OgreAnimationListener> ogreAnimationListener;
 };
 
-class OgreScreamFinished final : public StateBehaviour {
-    void OnStateExit(engine::Animator& animator) override {
-        animator.Require<OgreAnimationListener>().OnScreamFinished();
-    }
-};
+class OgreAttackFinished final : public OgreActionFinished<&OgreAnimationListener::OnAttackFinished> {};
+class OgreScreamFinished final : public OgreActionFinished<&OgreAnimationListener::OnScreamFinished> {};
 
 ENGINE_TYPE(OgreAnimationListener);
 ENGINE_TYPE(OgreAttackFinished);

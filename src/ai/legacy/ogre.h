@@ -5,6 +5,15 @@
 
 namespace Tidewrack {
 
+class Ogre;
+
+class OgreData final : public MonsterData<Ogre> {
+public:
+    OgreData() : MonsterData("Owner can only be a type of Ogre") {}
+
+    Ogre& GetOgre() const;
+};
+
 /// Patrols until someone comes near or hits it; then it screams, and charges.
 class Ogre final : public Brawler<Character> {
 public:
@@ -21,8 +30,6 @@ public:
     void OnAttackFinished();
 
 private:
-    using OgreData = MonsterData<Ogre>;
-
     void OnCreate() override;
     void OnEnable() override { lastRotation = GetTransform().Rotation(); }
     void Update() override { behaviorTree.Tick(); }

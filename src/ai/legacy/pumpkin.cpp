@@ -31,7 +31,11 @@ void Pumpkin::Describe(Type<Pumpkin>& type) {
 
 void Pumpkin::OnCreate() {
     GetCharacterHealth().OnHit.Add(this, [this] { characterAnimator->SetTrigger("Hit"); });
-    data.Fill(*this, targetSO, kSeekingDistance);
+    data.SetOwner(this);
+    data.SetPumpkin(this);
+    data.SetCharacterHealth(&GetCharacterHealth());
+    data.SetTargets(targetSO);
+    data.SetMaxDistance(kSeekingDistance);
     data.SetFieldOfView(kFieldOfView);
     data.SetViewDistance(viewDistance);
     data.SetAimTransform(&autoAimHandler->GetTransform());

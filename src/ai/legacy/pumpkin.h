@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ai/legacy/monster_data.h"
 #include "ai/legacy/patrol.h"
 #include "ai/legacy/projectile_launcher.h"
 #include "gameplay/combat/characters/shooter.h"
@@ -9,7 +8,16 @@ namespace Tidewrack {
 
 class Pumpkin;
 
-struct IPumpkinData : MonsterData<Pumpkin>, BT::IRangedData {};
+class IPumpkinData : public BT::ISeekData, public BT::IRangedData {};
+
+class PumpkinData final : public IPumpkinData, public BT::IWasHitData {
+public:
+    Pumpkin& GetPumpkin() const { return *pumpkin; }
+    void SetPumpkin(engine::Ref<Pumpkin> value) { pumpkin = value; }
+
+private:
+    engine::Ref<Pumpkin> pumpkin;
+};
 
 /// Patrols until it is hit or sees someone; then it turns to them and throws at whatever its aim finds.
 class Pumpkin final : public Shooter, public IMonster {
@@ -29,8 +37,6 @@ public:
     void OnFinishShooting() { isAttacking = false; }
 
 private:
-    using PumpkinData = IPumpkinData;
-
     void OnCreate() override;
     void Update() override;
     engine::bt::Tree BuildTree();

@@ -17,6 +17,10 @@ Soldier& SoldierData::GetSoldier() const {
     return dynamic_cast<Soldier&>(Owner());
 }
 
+void SoldierData::SetSoldier(Soldier& value) {
+    ISeekData::SetOwner(&value);
+}
+
 void SoldierData::SetOwner(Character* value) {
     ISeekData::SetOwner(value ? &dynamic_cast<Soldier&>(*value) : nullptr);
 }
@@ -30,7 +34,7 @@ void Soldier::Describe(Type<Soldier>& type) {
 
 void Soldier::OnCreate() {
     data.SetViewDistance(viewDistance);
-    data.SetOwner(this);
+    data.SetSoldier(*this);
     data.SetTargets(fishSO);
     behaviorTree = BT::Builder<BT::PatrolBuilderExtensions>(GetObject())
                        .PrioritizeSelector()

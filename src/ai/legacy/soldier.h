@@ -10,6 +10,7 @@ class Soldier;
 class ISoldierData : public BT::IRangedData, public virtual BT::ITargetData {
 public:
     virtual Soldier& GetSoldier() const = 0;
+    virtual void SetSoldier(Soldier& value) = 0;
 
 protected:
     ~ISoldierData() = default;
@@ -20,8 +21,9 @@ public:
     SoldierData();
 
     Soldier& GetSoldier() const override;
+    void SetSoldier(Soldier& value) override;
     /// Throws `std::bad_cast` for one who is no soldier.
-    void SetOwner(Character* value);
+    void SetOwner(Character* value) override;
 };
 
 /// A friend who walks his rounds, and never takes aim.

@@ -16,6 +16,10 @@ constexpr float kRecoverySeconds = 0.5f;
 
 }  // namespace
 
+Zombie& ZombieData::GetZombie() const {
+    return Monster();
+}
+
 void Zombie::Describe(Type<Zombie>& type) {
     type.Base<Brawler>()
         .Field("riseUpDelayed", &Zombie::riseUpDelayed)

@@ -6,6 +6,15 @@
 
 namespace Tidewrack {
 
+class Zombie;
+
+class ZombieData final : public MonsterData<Zombie> {
+public:
+    ZombieData() : MonsterData("Owner can only be a type of Zombie") {}
+
+    Zombie& GetZombie() const;
+};
+
 /// Stays out of sight until it rises: by itself, on an event, or when it is told to. Then it hunts.
 class Zombie final : public Brawler<Shooter> {
 public:
@@ -21,8 +30,6 @@ public:
     void OnAttackFinished() { Run(Recover()); }
 
 private:
-    using ZombieData = MonsterData<Zombie>;
-
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;

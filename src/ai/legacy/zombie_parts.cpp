@@ -33,7 +33,12 @@ private:
 };
 
 class ZombieAttackFinished final : public StateBehaviour {
-    void OnStateExit(Animator& animator) override { animator.Require<ZombieAnimationListener>().OnAttackFinished(); }
+    void OnStateExit(Animator& animator) override {
+        if (!zombieAnimationListener) zombieAnimationListener = animator.Get<ZombieAnimationListener>();
+        zombieAnimationListener->OnAttackFinished();
+    }
+
+    Ref<ZombieAnimationListener> zombieAnimationListener;
 };
 
 class ZombieRiseAnimationEnded final : public StateBehaviour {

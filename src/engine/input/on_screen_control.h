@@ -9,7 +9,7 @@ class OnScreenControl : public Component {
 public:
     static void Describe(Type<OnScreenControl>& type);
 
-    const std::string& ControlPathInternal() const { return controlPath; }
+    const std::string& controlPathInternal() const { return controlPath; }
     void SetControlPathInternal(std::string path);
 
 protected:

@@ -1,5 +1,7 @@
 #include "sdk/analytics/analytics.h"
 
+#include <regex>
+
 #include "engine/core/statics.h"
 #include "engine/scene/object.h"
 #include "sdk/analytics/analytics_default.h"
@@ -29,7 +31,7 @@ IAnalyticsRevenue* Revenue() {
 bool IsValidEventName(std::string_view name) {
     constexpr std::size_t kLongest = 40;
     return name.size() <= kLongest && !name.starts_with('_') &&
-           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+           std::regex_match(name.begin(), name.end(), std::regex("^[a-zA-Z0-9_]*$"));
 }
 
 std::string ReplaceBlanks(std::string name) {

@@ -210,7 +210,7 @@ TEST_F(Spiders, ZonesKeepToTiltedBoxesAndAStrayTakesTheNearestZone) {
     BuildScene(R"([{"BoxCollider": {"center": [0, -0.5, 0], "size": [90, 1, 10]}}, {"NavMeshSurface": {}},
         {"name": "West", "layer": "Unqueried", "position": [-40, 0, 0], "rotation": [0, 0, 45], "BoxCollider": {"size": [6, 0.2, 2]}},
         {"name": "East", "layer": "Unqueried", "position": [40, 0, 0], "BoxCollider": {}},
-        {"Corvale.Hushnook.MapPositionHandler": {"groups": [{"boxColliders": ["@West"]}, {"boxColliders": ["@East"]}]},
+        {"Corvale.Hushnook.MapPositionHandler": {"groups": [{"BoxColliders": ["@West"]}, {"BoxColliders": ["@East"]}]},
          "Quorvel.Skitterden.MapPositionHandlerReferenceRaiser": {"channel": "channels/wander-map"}}])");
     for (int i = 0; i < 20; ++i) {
         const Vec3 point = MapPositionHandler::RandomPositionInCollider(&Named<BoxCollider>("West"));

@@ -116,7 +116,7 @@ TEST_F(HideAndSeek, SeekerFindsTheBoxAndTurnsItsHiderOut) {
     EXPECT_EQ(told, "near gone ");
 
     int finished = 0;
-    box->FinishedInteractionWithBox.Add(&listener, [&] { ++finished; });
+    box->FinishedInteraction.Add(&listener, [&] { ++finished; });
     EXPECT_TRUE(box->Interact(seeker->Interactor));
     RunFor(1);
     EXPECT_EQ(finished, 2);

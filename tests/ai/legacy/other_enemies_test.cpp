@@ -1,4 +1,4 @@
-#include "ai/legacy/fish.h"
+#include "ai/legacy/fish_data.h"
 #include "ai/legacy/ogre.h"
 #include "ai/legacy/pumpkin.h"
 #include "ai/legacy/soldier.h"
@@ -176,7 +176,7 @@ TEST_F(OtherEnemies, SoldierOnlyPatrolsAndBlackboardsRefuseStrangers) {
     EXPECT_FALSE(soldier.HeldWeapon()->IsFull());
 
     EXPECT_THROW(data.SetOwner(player), std::bad_cast);
-    EXPECT_THROW(MonsterData<Fish>().SetOwner(player), std::invalid_argument);
+    EXPECT_THROW(FishData().SetOwner(player), std::invalid_argument);
 }
 
 TEST_F(OtherEnemies, TestersAidsSetTheLevelHurtByDraggingAndKeepTheLists) {

@@ -59,6 +59,22 @@ TEST_F(Weapons, ChangingInMidActionLeavesTheNextOneReady) {
     }
 }
 
+TEST_F(Weapons, DyingInMidChangeRevivesWithOnlyTheNewestInHand) {
+    Arm("pistol");
+    for (const char* path : {"weapons/smg", "weapons/rifle"}) {
+        player->PickupWeapon(Instantiate(Load<WeaponBattleRoyale>(path)));
+    }
+    Step(2);
+    player->GetCharacterHealth().Hit({.damage = 500});
+    Load<AnyChannel>("channels/revive").Raise();
+    RunFor(1);
+
+    const auto& weapons = player->GetInventory()->Weapons();
+    for (const auto& weapon : weapons) EXPECT_EQ(weapon->IsActiveAndEnabled(), weapon == weapons.back());
+    EXPECT_EQ(player->HeldWeapon(), weapons.back().Get());
+    EXPECT_TRUE(player->CanPlayAnimationFire());
+}
+
 TEST_F(Weapons, AReloadCutShortAfterTheRefillLetsTheSlideGo) {
     WeaponBattleRoyale& pistol = Arm("pistol");
     while (pistol.HasAmmunition()) pistol.Fire(1);
@@ -103,6 +119,20 @@ TEST_F(Weapons, AttachmentsWaitForAWeaponAndGoFromOneToTheNext) {
     EXPECT_EQ(pistol.GetFieldOfViewMultiplierAim(), 0.65f);
     Press("fire");
     EXPECT_EQ(pistol.GetAmmunitionCurrent(), 49);
+}
+
+TEST_F(Weapons, AttachmentsFittedInHandServeAtOnce) {
+    const WeaponBattleRoyale& pistol = Arm("pistol");
+    const int rounds = pistol.GetAmmunitionCurrent();
+    for (const char* path : {"weapons/attachments/muzzle", "weapons/attachments/magazine"}) {
+        Instantiate(Load<Object>(path), {.position = kUp});
+    }
+    RunFor(0.1f);
+    Press("fire");
+    EXPECT_EQ(pistol.GetAmmunitionCurrent(), rounds - 1);
+    EXPECT_EQ(pistol.GetAmmunitionTotal(), 50);
+    player->SetActiveMagazine(0);
+    EXPECT_FALSE(pistol.GetAttachmentManager()->GetEquippedMagazine()->IsActiveAndEnabled());
 }
 
 TEST_F(Weapons, SwingStrikesEveryoneInReachEvenWhenItKills) {

@@ -13,10 +13,6 @@ ENGINE_TYPE(Character);
 
 namespace {
 
-constexpr AnimatorKey kRun("Run");
-constexpr AnimatorKey kIsCaught("IsCaught");
-constexpr AnimatorKey kSpeed("Speed");
-
 constexpr float kMeshSearchRadius = 100;
 constexpr float kArrestFadeSeconds = 0.3f;
 constexpr float kSleepFadeSeconds = 1;

@@ -16,6 +16,14 @@ namespace Corvale::Hushnook {
 /// reach for another is not here.
 class Character final : public engine::Component {
 public:
+    // Its animator's parameters. The last three pace the steps of a catch, and are for whoever drives it to set.
+    static constexpr engine::AnimatorKey kRun{"Run"};
+    static constexpr engine::AnimatorKey kIsCaught{"IsCaught"};
+    static constexpr engine::AnimatorKey kSpeed{"Speed"};
+    static constexpr engine::AnimatorKey kCatchSpeed{"CatchSpeed"};
+    static constexpr engine::AnimatorKey kHoldSpeed{"HoldSpeed"};
+    static constexpr engine::AnimatorKey kPutDownSpeed{"PutDownSpeed"};
+
     static void Describe(engine::Type<Character>& type);
 
     /// With whoever has been caught.

@@ -67,7 +67,7 @@ void HideBox::Hide(IEffectable& hider) {
 void HideBox::Seek() {
     const bool open = currentState == HideBoxState::Open;
     if (open) MoveLids(HideBoxState::Close);
-    FinishedInteractionWithBox.Raise(*this);
+    FinishedInteraction.Raise(*this);
     if (!open) Open();
 }
 
@@ -102,7 +102,7 @@ void HideBox::PushOut() {
     body.SetParent(oldParentCache);
     TweenJump(body, outPos->Position(), kJumpPower, kJumpSeconds).Delay(kJumpDelay).OnComplete(this, [this, hider] {
         EndMoverAndClearEffectable(hider);
-        FinishedInteractionWithBox.Raise(*this);
+        FinishedInteraction.Raise(*this);
     });
 }
 

@@ -25,8 +25,8 @@ public:
     IEffectable* EffectableInside() const { return effectableInside; }
     HideBoxState CurrentState() const { return currentState; }
 
-    /// A seeker has used it, or a hider has landed outside.
-    engine::Event<IInteractable&> FinishedInteractionWithBox;
+    /// A seeker has used it, or a hider has landed outside. It hides the `Effector`'s event, which names the user.
+    engine::Event<IInteractable&> FinishedInteraction;
 
 private:
     void Hide(IEffectable& hider);

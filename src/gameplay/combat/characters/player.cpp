@@ -65,7 +65,7 @@ void Player::OnCreate() {
     initialPosition = cameraWorld->GetTransform().LocalPosition();
     initialRotation = cameraWorld->GetTransform().LocalRotation();
 
-    autoAimHandler->FoundTarget.Add(this, [this] { TryAutoFire(); });
+    autoAimHandler->FoundTarget.Add(this, [this] { OnTryFire(); });
     if (PlayerInput* input = Get<PlayerInput>()) BindControls(*input);
     Shooter::OnCreate();
 }
@@ -81,7 +81,7 @@ void Player::Update() {
     ResetShotIfWasNotFired();
 
     if (equippedWeapon.As<MeleeBattleRoyale>()) {
-        if (characterDetector && !characterDetector->Characters().empty()) TryAutoFire();
+        if (characterDetector && !characterDetector->Characters().empty()) OnTryFire();
     } else if (equippedWeapon && !equippedWeapon->HasAmmunition() && CanPlayAnimationReload()) {
         PlayReloadAnimation();
     }
@@ -142,7 +142,9 @@ Routine Player::PlayHealing() {
 void Player::SetFirstPerson(const Callback& onCompleted) {
     if (!isThirdPerson) return;
     characterAnimator->GetTransform().SetLocalPosition({0, kEyeHeight, 0});
+    characterAnimator->SetEnabled(false);
     ShowView(/*thirdPerson=*/false);
+    characterAnimator->SetEnabled(true);
     if (onCompleted) onCompleted();
     isThirdPerson = false;
 }

@@ -48,6 +48,8 @@ private:
     void OnMove(const engine::InputContext& context);
     void OnLook(const engine::InputContext& context);
 
+    /// What the auto-aim and a melee weapon do in place of the trigger.
+    void OnTryFire() { TryAutoFire(); }
     /// For a scene without a level manager.
     void TakeControl() { SetFirstPerson(); }
     void FeedAnimator();

@@ -13,7 +13,7 @@ void Follow(bool& intent, bool hold, InputPhase phase) {
 }  // namespace
 
 void Player::BindControls(PlayerInput& input) {
-    input.Action("Fire").Add(this, &Player::OnTryFire);
+    input.Action("Fire").Add(this, [this](const InputContext& context) { OnTryFire(context); });
     input.Action("Reload").Add(this, &Player::OnTryPlayReload);
     input.Action("Inspect").Add(this, &Player::OnTryInspect);
     input.Action("Aim").Add(this, &Player::OnTryAiming);
@@ -70,6 +70,5 @@ void Player::OnMove(const InputContext& context) {
 
 void Player::OnLook(const InputContext& context) {
     axisLook = isThirdPerson ? Vec2() : context.value;
-    if (const kit::ScopeBehaviour* scope = EquippedWeaponScope(); scope && aiming)
-        axisLook *= scope->GetMultiplierMouseSensitivity();
+    if (aiming && equippedWeaponScope) axisLook *= equippedWeaponScope->GetMultiplierMouseSensitivity();
 }

@@ -48,11 +48,16 @@ void Shooter::Start() {
 void Shooter::Update() {
     aiming = tryingToAim && CanAim();
     running = tryingToRun && CanRun();
-    if (kit::ScopeBehaviour* scope = EquippedWeaponScope(); scope && aiming != wasAiming) {
-        aiming ? scope->OnAim() : scope->OnAimStop();
+    if (equippedWeaponScope && aiming != wasAiming) {
+        aiming ? equippedWeaponScope->OnAim() : equippedWeaponScope->OnAimStop();
     }
     if (tryingToFire && HasWeapon()) FireWhileHeld();
     wasAiming = aiming;
+}
+
+void Shooter::OnDisable() {
+    // Its routines end here, and a weapon that was picked up shows until it has had its turn in hand.
+    for (const int index : std::exchange(awaitedSlots, {})) TakeInHand(index);
 }
 
 void Shooter::FireWhileHeld() {
@@ -97,8 +102,7 @@ bool Shooter::CanPlayAnimationReload() const {
 void Shooter::Fire() {
     ++shotsFired;
     lastShotTime = Time::Now();
-    const kit::ScopeBehaviour* scope = aiming ? EquippedWeaponScope() : nullptr;
-    equippedWeapon->Fire(scope ? scope->GetMultiplierSpread() : 1);
+    equippedWeapon->Fire(aiming && equippedWeaponScope ? equippedWeaponScope->GetMultiplierSpread() : 1);
     characterAnimator->CrossFade("Fire", kActionFadeSeconds, layerOverlay);
     if (equippedWeapon->IsBoltAction() && equippedWeapon->HasAmmunition()) UpdateBolt(true);
 }
@@ -158,7 +162,9 @@ Routine Shooter::ChangeWeapon(int index) {
         holstering = true;
         SetHolstered(true);
     }
+    awaitedSlots.push_back(index);
     co_await Until([this] { return !holstering; });
+    std::erase(awaitedSlots, index);
     SetHolstered(false);
     characterAnimator->Play("Unholster", layerHolster);
     TakeInHand(index);
@@ -192,10 +198,9 @@ void Shooter::RefreshWeaponSetup() {
     if (holstered) return;
     characterAnimator->SetController(equippedWeapon->GetAnimatorController());
     weaponAttachmentManager = equippedWeapon->GetAttachmentManager();
-}
-
-kit::ScopeBehaviour* Shooter::EquippedWeaponScope() const {
-    return weaponAttachmentManager ? weaponAttachmentManager->GetEquippedScope() : nullptr;
+    if (!weaponAttachmentManager) return;
+    equippedWeaponScope = weaponAttachmentManager->GetEquippedScope();
+    equippedWeaponMagazine = weaponAttachmentManager->GetEquippedMagazine();
 }
 
 void Shooter::EjectCasing() {
@@ -211,8 +216,6 @@ void Shooter::SetSlideBack(int back) {
 }
 
 void Shooter::SetActiveMagazine(int active) {
-    const auto* equippedWeaponMagazine =
-        weaponAttachmentManager ? weaponAttachmentManager->GetEquippedMagazine() : nullptr;
     if (equippedWeaponMagazine) equippedWeaponMagazine->GetObject().SetActive(active != 0);
 }
 

@@ -77,6 +77,7 @@ protected:
     void OnEnable() override { RefreshWeaponSetup(); }
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     /// Seconds by which the weapon's rate of fire has been waited out; negative while it has not.
     float TimePastCooldown() const;
@@ -84,7 +85,6 @@ protected:
     void TryAutoFire();
     /// Ends the action in progress without its animation's event, and begins the arms' animations anew.
     void AbandonActions();
-    kit::ScopeBehaviour* EquippedWeaponScope() const;
 
     // Parts of the animator's feed that all who walk have in common.
     void EndReloadWhenFull();
@@ -101,6 +101,7 @@ protected:
     bool running = false;
     engine::Ref<kit::MovementBehaviour> movementBehaviour;
     engine::Ref<kit::WeaponBehaviour> equippedWeapon;
+    engine::Ref<kit::ScopeBehaviour> equippedWeaponScope;
 
     // The controller's intents.
     engine::Vec2 axisLook;
@@ -127,6 +128,8 @@ private:
     int layerHolster = engine::Animator::kAnyLayer;
     int layerActions = engine::Animator::kAnyLayer;
     engine::Ref<kit::WeaponAttachmentManagerBehaviour> weaponAttachmentManager;
+    engine::Ref<kit::MagazineBehaviour> equippedWeaponMagazine;
+    std::vector<int> awaitedSlots;  ///< Of the changes that wait for the holster animation, oldest first.
     bool reloading = false;
     bool inspecting = false;
     bool throwingGrenade = false;

@@ -34,6 +34,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override {
         if (!IsTouchValid(event)) return;
+        downData = event;
         touchId = event.pointerId;
         OnDrag(event);
     }
@@ -53,7 +54,7 @@ private:
     static constexpr float kFullSwipe = 2.5f;
 
     void OnEnable() override {
-        if (touchId) LetGo();
+        if (downData) LetGo();
     }
 
     void Start() override { KeepShareOfCanvas(containerRect, {0.5f, 1}); }
@@ -78,6 +79,7 @@ private:
     bool invertXOutputValue = false;
     bool invertYOutputValue = false;
     std::optional<int> touchId;
+    std::optional<PointerEvent> downData;  ///< The last press.
 };
 
 class OnScreenMoveControl final : public OnScreenControl {

@@ -12,6 +12,11 @@ public:
     engine::Event<Tidewrack::Character&> FoundCharacter;  ///< One has come in, and is in sight.
 
 private:
+    static constexpr int RaycastFrameInterval = 10;
+
+    Visitors& InTrigger() override { return charactersInTriggerCollider; }
+    List& Checked() override { return checkedCharacters; }
+    int FramesBetweenRechecks() const override { return RaycastFrameInterval; }
     Tidewrack::Character* OwnerOf(const engine::Collider& collider) const override {
         return Tidewrack::CharacterOf(collider);
     }
@@ -19,4 +24,7 @@ private:
         return other.HeadTransform().Position();
     }
     void OnFound(Tidewrack::Character& other) override { FoundCharacter.Raise(other); }
+
+    Visitors charactersInTriggerCollider;
+    List checkedCharacters;
 };

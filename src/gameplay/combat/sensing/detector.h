@@ -29,38 +29,52 @@ public:
     }
 
     void Recheck() {
-        if (engine::Time::Frame() - lastRaycastFrame <= raycastFrameInterval) return;
+        if (engine::Time::Frame() - lastRaycastFrame <= FramesBetweenRechecks()) return;
         lastRaycastFrame = engine::Time::Frame();
-        std::erase_if(inside, [](const Contact& each) {
-            return !each.owner || !each.collider || !each.collider->IsActiveAndEnabled();
-        });
-        inSight.clear();
-        for (auto each = inside.begin(); each != inside.end(); ++each) {
-            if (FirstContact(each->owner) == each && !IsBlocked(*each->owner)) inSight.push_back(each->owner);
+        Checked().clear();
+        for (auto& [other, colliders] : InTrigger()) {
+            std::erase_if(colliders, [](const engine::Collider* each) { return !each || !each->IsActiveAndEnabled(); });
+            if (!other || colliders.empty()) {
+                tempListCharacters.push_back(other);
+            } else if (!IsBlocked(*other)) {
+                Checked().push_back(other);
+            }
         }
+        for (const auto& gone : tempListCharacters) Forget(gone);
+        tempListCharacters.clear();
     }
 
 protected:
+    using List = std::vector<engine::Ref<T>>;
+    using ColliderSet = std::vector<engine::Ref<engine::Collider>>;
+    struct Visitor {
+        engine::Ref<T> other;
+        ColliderSet colliders;  ///< Those of its own that are inside.
+    };
+    /// In the order of their coming.
+    using Visitors = std::vector<Visitor>;
+
     /// None of them is destroyed. Copy it before a loop that can kill.
-    const std::vector<engine::Ref<T>>& InSight() {
+    const List& InSight() {
         Recheck();
-        std::erase(inSight, nullptr);
-        return inSight;
+        std::erase(Checked(), nullptr);
+        return Checked();
     }
 
     void Forget(engine::Ref<T> other) {
-        std::erase_if(inside, [&](const Contact& each) { return each.owner == other; });
-        std::erase(inSight, other);
+        const auto visitor = Find(other);
+        if (visitor == InTrigger().end()) return;
+        visitor->colliders.clear();
+        collidersPool.push_back(std::move(visitor->colliders));
+        InTrigger().erase(visitor);
+        std::erase(Checked(), other);
     }
 
-    int raycastFrameInterval = 10;  ///< Frames that are skipped between two rechecks.
-
 private:
-    struct Contact {
-        engine::Ref<T> owner;
-        engine::Ref<engine::Collider> collider;
-    };
-
+    virtual Visitors& InTrigger() = 0;
+    /// Those of them that were in sight when last looked for.
+    virtual List& Checked() = 0;
+    virtual int FramesBetweenRechecks() const = 0;
     /// Null for a collider that does not count.
     virtual T* OwnerOf(const engine::Collider& collider) const = 0;
     virtual engine::Vec3 SightPoint(const T& other) const = 0;
@@ -68,9 +82,7 @@ private:
     virtual void OnFound(T& other) = 0;
 
     void OnCreate() override {
-        // Room for the player, so that a first meeting allocates nothing.
-        inside.reserve(2);
-        inSight.reserve(1);
+        MakeRoomForThePlayer();
         const auto own = GetAll<engine::Collider>();
         const auto trigger = std::ranges::find_if(own, &engine::Collider::IsTrigger);
         if (trigger == own.end()) throw std::logic_error("a detector needs a trigger collider on its object");
@@ -81,36 +93,56 @@ private:
     }
 
     void OnEnable() override {
-        inside.clear();
-        inSight.clear();
+        while (!InTrigger().empty()) Forget(InTrigger().back().other);
     }
 
     void OnTriggerEnter(engine::Collider& collider) override {
         const engine::Ref<T> other = OwnerOf(collider);
         if (!other) return;
-        const bool isNew = FirstContact(other) == inside.end();
-        // One that was switched off inside enters again without having left.
-        if (std::ranges::none_of(inside, [&](const Contact& each) { return each.collider == &collider; }))
-            inside.push_back({other, collider});
-        if (!isNew || IsBlocked(*other)) return;
-        inSight.push_back(other);
+        if (const auto visitor = Find(other); visitor != InTrigger().end()) {
+            // One that was switched off inside enters again without having left.
+            std::erase(visitor->colliders, &collider);
+            visitor->colliders.push_back(collider);
+            return;
+        }
+        InTrigger().push_back({other, TakeColliderSet()});
+        InTrigger().back().colliders.push_back(collider);
+        if (IsBlocked(*other)) return;
+        Checked().push_back(other);
         OnFound(*other);
     }
 
     void OnTriggerExit(engine::Collider& collider) override {
-        std::erase_if(inside, [&](const Contact& each) { return each.collider == &collider; });
-        const engine::Ref<T> other = OwnerOf(collider);
-        if (other && FirstContact(other) == inside.end()) Forget(other);
+        const auto visitor = Find(OwnerOf(collider));
+        if (visitor == InTrigger().end()) return;
+        std::erase(visitor->colliders, &collider);
+        if (visitor->colliders.empty()) Forget(visitor->other);
     }
 
-    auto FirstContact(engine::Ref<T> other) {
-        return std::ranges::find_if(inside, [&](const Contact& each) { return each.owner == other; });
+    /// So that a first meeting allocates nothing.
+    void MakeRoomForThePlayer() {
+        constexpr int kPlayerColliders = 2;
+        InTrigger().reserve(1);
+        Checked().reserve(1);
+        tempListCharacters.reserve(1);
+        collidersPool.emplace_back().reserve(kPlayerColliders);
+    }
+
+    ColliderSet TakeColliderSet() {
+        if (collidersPool.empty()) return {};
+        ColliderSet set = std::move(collidersPool.back());
+        collidersPool.pop_back();
+        return set;
+    }
+
+    typename Visitors::iterator Find(engine::Ref<T> other) {
+        return std::ranges::find_if(InTrigger(), [&](const Visitor& each) { return each.other == other; });
     }
 
     engine::LayerMask blockingLayer;
     float closeRange = 8;
     engine::Ref<T> character;  ///< Whose detector it is.
     std::int64_t lastRaycastFrame = 0;
-    std::vector<Contact> inside;
-    std::vector<engine::Ref<T>> inSight;
+    std::vector<ColliderSet> collidersPool;  ///< Empty sets that have kept their room.
+    List tempListCharacters;                 ///< Whom a recheck has found gone.
 };

@@ -16,7 +16,14 @@ public:
     engine::Event<engine::Rigidbody&> FoundRigidbody;
 
 private:
+    Visitors& InTrigger() override { return rigidbodiesInTriggerCollider; }
+    List& Checked() override { return checkedRigidbodies; }
+    int FramesBetweenRechecks() const override { return raycastFrameInterval; }
     engine::Rigidbody* OwnerOf(const engine::Collider& collider) const override { return collider.AttachedRigidbody(); }
     engine::Vec3 SightPoint(const engine::Rigidbody& other) const override { return other.Position(); }
     void OnFound(engine::Rigidbody& other) override { FoundRigidbody.Raise(other); }
+
+    int raycastFrameInterval = 10;
+    Visitors rigidbodiesInTriggerCollider;
+    List checkedRigidbodies;
 };

@@ -30,8 +30,11 @@ private:
     /// A character's attachment goes from weapon to weapon, so one that is in the slot may still have to come back.
     template <class T>
     void Fit(engine::Ref<T>& slot, T& value, engine::Transform* parent) {
-        if (slot && slot != &value) engine::Destroy(slot->GetObject());
-        slot = value;
+        if (slot != &value) {
+            if (slot) engine::Destroy(slot->GetObject());
+            slot = value;
+            AttachmentReplaced.Raise();
+        }
         if (!value.GetTransform().IsChildOf(GetTransform()))
             SetParentAtOrigin(value.GetTransform(), parent ? *parent : GetTransform());
     }

@@ -57,24 +57,33 @@ void WeaponBattleRoyale::Describe(Type<WeaponBattleRoyale>& type) {
         .Found("attachmentManager", &WeaponBattleRoyale::attachmentManager);
 }
 
-kit::MuzzleBehaviour* WeaponBattleRoyale::Muzzle() const {
-    return attachmentManager ? attachmentManager->GetEquippedMuzzle() : nullptr;
+void WeaponBattleRoyale::OnCreate() {
+    if (attachmentManager) attachmentManager->AttachmentReplaced.Add(this, &WeaponBattleRoyale::ReadAttachments);
+    // One that is picked up in mid-frame must not read as empty until it starts.
+    ReadAttachments();
+    FillAmmunition(0);
 }
 
-const kit::ScopeBehaviour* WeaponBattleRoyale::ScopeOrComplain() const {
-    const kit::ScopeBehaviour* scopeBehaviour = attachmentManager ? attachmentManager->GetEquippedScope() : nullptr;
+void WeaponBattleRoyale::ReadAttachments() {
+    if (!attachmentManager) return;
+    scopeBehaviour = attachmentManager->GetEquippedScope();
+    magazineBehaviour = attachmentManager->GetEquippedMagazine();
+    muzzleBehaviour = attachmentManager->GetEquippedMuzzle();
+    laserBehaviour = attachmentManager->GetEquippedLaser();
+    gripBehaviour = attachmentManager->GetEquippedGrip();
+}
+
+bool WeaponBattleRoyale::HasScopeOrComplain() const {
     if (!scopeBehaviour) Log::Error("Weapon has no scope equipped!");
-    return scopeBehaviour;
+    return scopeBehaviour != nullptr;
 }
 
 int WeaponBattleRoyale::MagazineSize() const {
-    const kit::MagazineBehaviour* magazineBehaviour =
-        attachmentManager ? attachmentManager->GetEquippedMagazine() : nullptr;
     return magazineBehaviour ? magazineBehaviour->GetAmmunitionTotal() : 0;
 }
 
 AudioClip* WeaponBattleRoyale::GetAudioClipFire() const {
-    return Muzzle() ? Muzzle()->GetAudioClipFire() : nullptr;
+    return muzzleBehaviour ? muzzleBehaviour->GetAudioClipFire() : nullptr;
 }
 
 int WeaponBattleRoyale::GetAmmunitionCurrent() const {
@@ -86,17 +95,14 @@ int WeaponBattleRoyale::GetAmmunitionTotal() const {
 }
 
 float WeaponBattleRoyale::GetFieldOfViewMultiplierAim() const {
-    const kit::ScopeBehaviour* scopeBehaviour = ScopeOrComplain();
-    return scopeBehaviour ? scopeBehaviour->GetFieldOfViewMultiplierAim() : 1;
+    return HasScopeOrComplain() ? scopeBehaviour->GetFieldOfViewMultiplierAim() : 1;
 }
 
 float WeaponBattleRoyale::GetFieldOfViewMultiplierAimWeapon() const {
-    const kit::ScopeBehaviour* scopeBehaviour = ScopeOrComplain();
-    return scopeBehaviour ? scopeBehaviour->GetFieldOfViewMultiplierAimWeapon() : 1;
+    return HasScopeOrComplain() ? scopeBehaviour->GetFieldOfViewMultiplierAimWeapon() : 1;
 }
 
 void WeaponBattleRoyale::Fire(float spreadMultiplier) {
-    kit::MuzzleBehaviour* muzzleBehaviour = Muzzle();
     if (!muzzleBehaviour) return;
 
     if (animator) animator->Play("Fire", 0);

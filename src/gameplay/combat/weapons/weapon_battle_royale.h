@@ -69,16 +69,16 @@ public:
     void SetBonusAmmo(int value) { bonusAmmo = value; }
 
 protected:
-    /// A weapon that is picked up in mid-frame must not read as empty until it starts.
-    void OnCreate() override { FillAmmunition(0); }
+    void OnCreate() override;
     void Start() override { FillAmmunition(0); }
 
     engine::Vec2 damage;  ///< The least and the most of one shot.
 
 private:
-    // Asked of the manager each time, since an attachment can be replaced.
-    kit::MuzzleBehaviour* Muzzle() const;
-    const kit::ScopeBehaviour* ScopeOrComplain() const;
+    /// So that a template has its figures too.
+    void AfterLoad() override { ReadAttachments(); }
+    void ReadAttachments();
+    bool HasScopeOrComplain() const;
     int MagazineSize() const;
 
     void Shoot(engine::Vec3 muzzlePosition, float spreadDegrees);
@@ -120,6 +120,11 @@ private:
     engine::Ref<kit::WeaponAttachmentManagerBehaviour> attachmentManager;
 
     int ammunitionCurrent = 0;  ///< Without the bonus, so negative while the bonus rounds are being spent.
+    engine::Ref<kit::ScopeBehaviour> scopeBehaviour;
+    engine::Ref<kit::MagazineBehaviour> magazineBehaviour;
+    engine::Ref<kit::MuzzleBehaviour> muzzleBehaviour;
+    engine::Ref<kit::LaserBehaviour> laserBehaviour;
+    engine::Ref<kit::GripBehaviour> gripBehaviour;
     float bonusDamage = 0;
     int bonusAmmo = 0;
     engine::Ref<engine::Transform> aimOrigin;

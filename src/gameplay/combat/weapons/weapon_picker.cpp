@@ -28,6 +28,7 @@ void AttachmentPickUp::Equip(Shooter& shooter) {
     Destroy(this);
     if (inventory.HasWeapon()) {
         inventory.Equip(inventory.GetEquippedIndex());
+        shooter.RefreshWeaponSetup();  // The scope or the magazine that it knew may just have been replaced.
     } else {
         Tidewrack::WeaponAttachmentManager::SetParentAtOrigin(GetTransform(), inventory.GetTransform());
     }

@@ -87,7 +87,7 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
     btnVideoSpin->SetInteractable(false);
 
     slotWheel = dataLuckyWheel->GetIdLuckyWheel();
-    const engine::Vec3 angleTarget(0, 0, kSlotDegrees * static_cast<float>(slotWheel) - 6 * kTurn);
+    angleTarget = {0, 0, kSlotDegrees * static_cast<float>(slotWheel) - 6 * kTurn};
     engine::TweenEulerAngles(wheel, angleTarget, kSpinSeconds, engine::Space::World, engine::Turn::Full)
         .Ease(engine::Ease::InOutCubic)
         .OnComplete(this, [this] { OnCompleteRotate(); });

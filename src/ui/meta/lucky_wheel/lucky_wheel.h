@@ -41,7 +41,8 @@ private:
 
     bool isSpinning = false;
     int slotWheel = 0;
-    float totalTimeReset = 0;  ///< Seconds until the next free spin.
+    engine::Vec3 angleTarget{0};  ///< Where the spin ends, with all its turns.
+    float totalTimeReset = 0;     ///< Seconds until the next free spin.
     bool isCoutdown = false;
     float _time = 0;  ///< Unscaled seconds since the clock last ticked.
 };

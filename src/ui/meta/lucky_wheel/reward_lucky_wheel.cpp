@@ -17,7 +17,12 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
     txtNumberCoin->SetFormatted("{}", data.Amount);
 }
 
+void RewardLuckyWheel::Start() {
+    tranNumberCoin = txtNumberCoin->GetTransform();
+    transIcon = iconReward->GetTransform();
+}
+
 void RewardLuckyWheel::LateUpdate() {
-    iconReward->GetTransform().SetRotation({});
-    txtNumberCoin->GetTransform().SetRotation({});
+    transIcon->SetRotation({});
+    tranNumberCoin->SetRotation({});
 }

@@ -12,10 +12,14 @@ public:
     void Init(const DataRewardLuckyWheel& data);
 
 private:
+    void Start() override;
     /// Late, since the wheel's tween runs after `Update`.
     void LateUpdate() override;
 
     engine::Ref<engine::Image> iconReward;
     engine::Ref<engine::Text> txtNumberCoin;
     engine::Ref<engine::Sprite> iconCoin;
+
+    engine::Ref<engine::Transform> transIcon;
+    engine::Ref<engine::Transform> tranNumberCoin;
 };
