@@ -46,9 +46,8 @@ TEST_P(Campaign, WinsEveryLevelAndGoesOnIntoTheLoop) {
     EXPECT_EQ(PlayerData::Coin(), (kLevels + 1) * kCoinsPerLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(One, Campaign, testing::Values(std::tuple(1, 60)));
-// Run these after a change to the levels; docs/levels.md has the command.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Thirty, Campaign,
+INSTANTIATE_TEST_SUITE_P(Short, Campaign, testing::Values(std::tuple(1, 60)));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Soak, Campaign,
                          testing::Combine(testing::Range(1, 11), testing::Values(30, 60, 144)));
 
 }  // namespace

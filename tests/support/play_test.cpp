@@ -49,7 +49,9 @@ bool PlayTest::CanTap(std::string_view button) {
 }
 
 void PlayTest::Tap(std::string_view button, int index) {
-    std::ignore = WaitUntil([&] { return CanTap(button); });
+    if (!WaitUntil([&] { return CanTap(button); })) {
+        throw std::runtime_error(Format("{} never came; the screen shows {}", button, Do("texts")["texts"].dump()));
+    }
     Do("tap {} {}", button, index);
 }
 

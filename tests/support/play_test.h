@@ -18,6 +18,7 @@ protected:
 
     /// Starts the game, or quits it and starts it again, with `options` as they are now.
     void Launch();
+    void Quit();
     /// A command that has to succeed: `Do("tap {}", name)`.
     template <class... Args>
     Json Do(fmt::format_string<Args...> pattern, Args&&... args) {
@@ -29,6 +30,8 @@ protected:
     bool CanTap(std::string_view button);
     /// Waits until the button can be pressed, and presses it.
     void Tap(std::string_view button, int index = 0);
+    /// The warnings and errors that have been logged.
+    const std::string& Complaints() const { return log; }
 
     playtest::TemporaryFolder profile;
     playtest::Options options;
@@ -36,7 +39,6 @@ protected:
 
 private:
     Json Succeed(const std::string& command);
-    void Quit();
 
     std::string log;
 };

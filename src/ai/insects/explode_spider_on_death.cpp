@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
 #include "sdk/utilities/routine_host.h"
 #include "sdk/utilities/simple_pool.h"
 
@@ -40,9 +41,10 @@ void Explode(const Blast& blast) {
     }
 }
 
-Routine ExplodeLater(Blast blast, float seconds) {
+/// The fuse outlives its spider but not its level, or it would go off in the next one.
+Routine ExplodeLater(Blast blast, float seconds, Ref<Scene> level) {
     co_await Seconds(seconds);
-    Explode(blast);
+    if (level) Explode(blast);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void ExplodeSpiderOnDeath::OnCreate() {
 void ExplodeSpiderOnDeath::OnDie() {
     const Vec3 position = GetTransform().Position();
     SimplePool::Spawn(*fx, position, Quat{});
-    RoutineHost::StartRoutine(ExplodeLater({position, force, damage, radius}, delayed));
+    RoutineHost::StartRoutine(ExplodeLater({position, force, damage, radius}, delayed, GetObject().GetScene()));
 }
 
 }  // namespace Quorvel::Skitterden

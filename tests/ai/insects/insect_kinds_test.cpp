@@ -3,6 +3,7 @@
 #include "ai/insects/split_spider_on_death.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scenes.h"
 #include "sdk/utilities/quorvel_extensions.h"
 #include "support/insect_test.h"
 
@@ -41,6 +42,16 @@ TEST_F(InsectKinds, AnExplosionComesLateOutlivesItsSpiderAndHitsEachBodyOnce) {
     EXPECT_EQ(player->GetCharacterHealth().CurrentHealth(), 65);  // It has two colliders.
     EXPECT_EQ(far.GetCharacterHealth().CurrentHealth(), far.GetCharacterHealth().Health());
     EXPECT_GT(Named<Rigidbody>("Crate").Velocity().x, 3);
+}
+
+TEST_F(InsectKinds, AFuseThatIsLitInOneLevelDoesNotGoOffInTheNext) {
+    BuildFloor();
+    Hit(Spawn("exploding", {0, 0, 2}));
+    Scenes::Current().Unload(*player->GetObject().GetScene());
+    Step(2);
+    BuildFloor();
+    RunFor(3);
+    EXPECT_EQ(player->GetCharacterHealth().CurrentHealth(), 100);
 }
 
 TEST_F(InsectKinds, SplitChildrenRunOffInAStarAndWakeUnlessKilledFirst) {
