@@ -70,8 +70,7 @@ Json Find(Arguments& arguments) {
     const TypeInfo& type = TypeNamed(arguments.Word());
     Json objects = Json::array();
     Scenes::Current().ForEachObject([&](Object& object) {
-        if (std::ranges::none_of(object.Components(), [&](const auto& each) { return each->GetType() == &type; }))
-            return;
+        if (std::ranges::none_of(object.Components(), [&](const auto& each) { return type.isInstance(*each); })) return;
         objects.push_back({{"id", object.Id()},
                            {"name", object.Name()},
                            {"position", ToJson(object.GetTransform().Position())},

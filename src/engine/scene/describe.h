@@ -126,6 +126,7 @@ template <class T>
 bool RegisterType() {
     TypeInfo& info = TypeInfo::Register(typeid(T));
     if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Entity* { return new T(); };
+    info.isInstance = [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; };
     if constexpr (std::is_base_of_v<Component, T>) {
         info.isComponent = true;
         detail::RunDescribe(&Component::Describe, info);

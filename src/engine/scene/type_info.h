@@ -51,6 +51,7 @@ struct TypeInfo {
     std::string name;
     bool isComponent = false;
     Entity* (*create)() = nullptr;
+    bool (*isInstance)(const Entity&) = nullptr;  ///< Of this type, or of one derived from it.
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<OperationInfo> operations;
 };

@@ -1,7 +1,7 @@
 #include "engine/widgets/atlas.h"
 
 #include <cstring>
-#include <utility>
+#include <ranges>
 
 #include "engine/widgets/font.h"
 #include "engine/widgets/sprite.h"
@@ -12,6 +12,7 @@ namespace {
 constexpr int kSide = 2048;
 constexpr int kChannels = 4;
 constexpr int kGap = 4;  ///< Clear texels around a cell, so that filtering never reaches a neighbour.
+constexpr int kStripWidth = 8;
 constexpr int kWhiteSide = 4;
 constexpr int kCornerMargin = 4;  ///< Texels that a corner's straight edges go on for, for when it is drawn small.
 constexpr float kStepsPerDoubling = 4;
@@ -45,11 +46,12 @@ Atlas::Atlas() {
     Clear();
 }
 
-void Atlas::Clear() {
+void Atlas::Clear(float newDetail) {
     texture.pixels.assign(kSide * kSide * kChannels, 0);
     texture.rowRevisions.assign(kSide, ++texture.revision);
     cells.clear();
-    shelves.clear();
+    skyline.assign((kSide - kGap) / kStripWidth, kGap);
+    detail = newDetail;
     full = false;
     Store(Vec2i(kWhiteSide), std::vector<std::uint8_t>(kWhiteSide * kWhiteSide, 255));
 }
@@ -59,7 +61,7 @@ Vec2 Atlas::White() const {
 }
 
 const Atlas::Cell& Atlas::Letter(char32_t code, float emPixels, float outline) {
-    const int em = Step(emPixels, kLargestLetter);
+    const int em = Step(emPixels * detail, kLargestLetter);
     const auto [place, isNew] = cells.try_emplace({Kind::Letter, code, em, RoundToInt(outline * 1000)});
     if (!isNew) return place->second;
 
@@ -74,7 +76,8 @@ const Atlas::Cell& Atlas::Letter(char32_t code, float emPixels, float outline) {
 
 const Atlas::Cell& Atlas::Picture(const Sprite& sprite, Vec2 pixels) {
     const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
-    const int longer = Step(std::min(pixels.x / shape.x, pixels.y / shape.y), kLargestPicture);
+    const int longer =
+        Step(std::min({pixels.x / shape.x, pixels.y / shape.y, float(kLargestPicture)}) * detail, kLargestPicture);
     const auto [place, isNew] =
         cells.try_emplace({Kind::Picture, reinterpret_cast<std::uintptr_t>(&sprite), longer, 0});
     if (isNew) {
@@ -119,17 +122,14 @@ Rect Atlas::Store(Vec2i size, std::span<const std::uint8_t> pixels) {
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size) {
-    constexpr int kShelfStep = 16;
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& one) {
-        return one.height >= height && one.height <= height * 3 / 2 && one.used + size.x <= kSide;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? kGap : shelves.back().top + shelves.back().height;
-        if (top + height > kSide) return std::nullopt;
-        shelf = shelves.insert(shelf, {top, height, kGap});
-    }
-    return Vec2i(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
+    // As near to the top as it fits, so that small cells fill the room beside large ones.
+    const int strips = (size.x + kStripWidth - 1) / kStripWidth;
+    const auto topAt = [&](int strip) { return std::ranges::max(std::span(skyline).subspan(strip, strips)); };
+    const int best = std::ranges::min(std::views::iota(0, int(skyline.size()) - strips + 1), {}, topAt);
+    const int top = topAt(best);
+    if (top + size.y > kSide) return std::nullopt;
+    std::fill_n(skyline.begin() + best, strips, top + size.y);
+    return Vec2i(kGap + best * kStripWidth, top);
 }
 
 }  // namespace engine

@@ -36,17 +36,12 @@ public:
 
     /// Something has found no room, and was given an empty cell.
     bool IsFull() const { return full; }
-    void Clear();
+    /// Empties it. From then on, letters and sprites get that share of the pixels that they are asked for.
+    void Clear(float newDetail = 1);
 
 private:
     enum class Kind { Letter, Picture, Corner };
     using Key = std::tuple<Kind, std::uintptr_t, int, int>;
-
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
 
     /// Copies pixels of one (white) or four channels into a free place, and returns its uv.
     Rect Store(Vec2i size, std::span<const std::uint8_t> pixels);
@@ -54,7 +49,8 @@ private:
 
     Texture texture;
     std::map<Key, Cell> cells;  ///< Looked up, never walked.
-    std::vector<Shelf> shelves;
+    std::vector<int> skyline;   ///< The first free row in each strip of columns.
+    float detail = 1;
     bool full = false;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("color", &Graphic::color).Field("blocks", &Graphic::blocks);
+    type.Field("color", &Graphic::color).Field("blocks", &Graphic::blocks).Operation("SetAlpha", &Graphic::SetAlpha);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/widgets/layout.h"
 
-#include "engine/core/device.h"
 #include "engine/core/frame.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/rect_transform.h"
@@ -123,34 +122,6 @@ void GridLayout::LayOut() {
 
 int GridLayout::Columns() const {
     return std::max(1, static_cast<int>(RectOf(*this).Size().x / std::max(cell.x, 1.0f)));
-}
-
-ENGINE_TYPE(PortraitLayout);
-
-void PortraitLayout::Describe(Type<PortraitLayout>& type) {
-    type.Field("anchor", &PortraitLayout::anchor)
-        .Field("position", &PortraitLayout::position)
-        .Field("size", &PortraitLayout::size)
-        .Field("scale", &PortraitLayout::scale)
-        .Field("swapped", &PortraitLayout::swapped);
-}
-
-void PortraitLayout::OnCreate() {
-    Device::Current().Resized.Add(this, &PortraitLayout::FollowScreen);
-    FollowScreen();
-}
-
-void PortraitLayout::FollowScreen() {
-    const bool portrait = Device::Current().IsPortrait();
-    if (std::exchange(swapped, portrait) == portrait) return;
-    RectTransform& rect = RectOf(*this);
-    if (anchor) {
-        const Vec2 other = std::exchange(*anchor, rect.AnchorMin());
-        rect.SetAnchors(other, other);
-    }
-    if (position) rect.SetAnchoredPosition(std::exchange(*position, rect.AnchoredPosition()));
-    if (size) rect.SetSizeDelta(std::exchange(*size, rect.SizeDelta()));
-    if (scale) rect.SetLocalScale(std::exchange(*scale, rect.LocalScale().x));
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/roster.h"
 #include "engine/scene/object.h"
 
@@ -76,24 +74,6 @@ private:
     int Columns() const;
 
     Vec2 cell;  ///< A child sits in the middle of its cell, and keeps its size.
-};
-
-/// Gives its rectangle another place while the screen is taller than wide. What it does not name stays as it is.
-class PortraitLayout final : public Component {
-public:
-    static void Describe(Type<PortraitLayout>& type);
-
-private:
-    void OnCreate() override;
-
-    /// Trades its values for the rectangle's when the screen has turned.
-    void FollowScreen();
-
-    std::optional<Vec2> anchor;
-    std::optional<Vec2> position;
-    std::optional<Vec2> size;
-    std::optional<float> scale;
-    bool swapped = false;  ///< Listed, so that a copy of a live widget knows which values it holds.
 };
 
 }  // namespace engine

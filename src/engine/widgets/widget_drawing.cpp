@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kWorldCanvasDensity = 1;
+constexpr float kDetailsToTry[] = {1, 0.7f, 0.5f, 0.25f};
 
 /// The scale that a widget's detail is made for. Pops and pulses around 1 leave it alone.
 float DetailScale(const Transform& widget) {
@@ -46,16 +47,19 @@ void PaintWorld(Painter& painter, const Camera& camera) {
     if (camera.Layers().Has(0)) DamageNumber::PaintAll(painter, camera);
 }
 
-/// When the atlas has filled up with what earlier screens showed, empties it and paints again.
+/// When the atlas has filled up with what earlier screens showed, empties it and paints again; more coarsely, if even
+/// this one screen is too much for it.
 template <class Paint>
 void PaintWithRoom(FlatList& list, Paint paint) {
     const std::size_t others = list.Batches().size();
     Painter painter(list);
     paint(painter);
-    if (list.Batches().size() == others || !Atlas::Current().IsFull()) return;
-    Atlas::Current().Clear();
-    list.Truncate(others);
-    paint(painter);
+    for (const float detail : kDetailsToTry) {
+        if (list.Batches().size() == others || !Atlas::Current().IsFull()) return;
+        Atlas::Current().Clear(detail);
+        list.Truncate(others);
+        paint(painter);
+    }
 }
 
 struct WidgetDrawing : Tracked {

@@ -45,12 +45,14 @@ protected:
 
 TEST_F(WidgetDrawingTest, TheShorterSideIs1080UnitsWhicheverWayTheScreenTurns) {
     BuildCanvas(R"([{"name": "Corner", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [200, 100]}, "Image": {},
-                     "PortraitLayout": {"position": [0, -400]}}])");
+                     "ShapeLayout": {"square": {"size": [100, 100]}, "tall": {"position": [0, -400]}}}])");
     Device::Current().SetScreenSize({540, 1200});
     EXPECT_EQ(RectNamed("Canvas").Size(), Vec2(1080, 2400));
     EXPECT_EQ(DrawnBounds().min, Vec3(440, 950, 0));
+    Device::Current().SetScreenSize({540, 720});
+    EXPECT_EQ(DrawnBounds().min, Vec3(490, 670, 0));
     Device::Current().SetScreenSize({1200, 540});
-    EXPECT_EQ(DrawnBounds().max, Vec3(1200, 540, 0));
+    EXPECT_EQ(DrawnBounds().min, Vec3(1100, 490, 0));
 }
 
 TEST_F(WidgetDrawingTest, AWholePopupIsOneBatchThatLeavesTheAtlasAloneOnceDrawn) {
@@ -75,6 +77,19 @@ TEST_F(WidgetDrawingTest, EveryIconDrawsEvenWhenTheAtlasHasToMakeRoom) {
         const auto& quad = Draw().front().vertices;
         EXPECT_NE(quad[0].uv, quad[2].uv);
     }
+}
+
+TEST_F(WidgetDrawingTest, AScreenWithMorePicturesThanTheAtlasHoldsShowsThemAll) {
+    for (const char* icon : {"coin", "gift", "heart", "home", "lock", "shop", "star", "trophy"}) {
+        Build(Format(R"({{"name": "{0}", "template": "ui/canvas", "Image": {{"sprite": "icons/{0}.svg"}}}})", icon));
+    }
+    const auto& vertices = Draw().front().vertices;
+    ASSERT_EQ(vertices.size(), 8 * 6);
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 6) EXPECT_NE(vertices[quad].uv, vertices[quad + 2].uv);
+
+    const int revision = Atlas::Current().GetTexture().revision;
+    Draw();
+    EXPECT_EQ(Atlas::Current().GetTexture().revision, revision);
 }
 
 TEST_F(WidgetDrawingTest, AFillShowsItsShareFromTheLeftOrClockwiseFromTheTop) {

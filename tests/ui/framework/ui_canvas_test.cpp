@@ -17,7 +17,7 @@ class UICanvasTest : public test::WidgetTest {
 protected:
     UIPopup& BuildPopup() {
         return Build(R"({"name": "Popup", "template": "ui/popup", "overrides": {"Box": {"scale": 0.8}},
-                         "Tidewrack.UIPopup": {"background": "@Backdrop", "container": "@Box"}})")
+                         "Tidewrack.UIPopup": {"background": "@background", "container": "@Box"}})")
             .Require<UIPopup>();
     }
 
@@ -57,7 +57,7 @@ TEST_F(UICanvasTest, APopupGrowsToItsAuthoredLookAndOnlyItsBackdropClosesIt) {
     EXPECT_LT(ScaleOf("Box"), 0.3f);
     RunFor(0.35f);
     EXPECT_FLOAT_EQ(ScaleOf("Box"), 0.8f);
-    EXPECT_GT(Named<Graphic>("Backdrop").Alpha(), 0.5f);
+    EXPECT_GT(Named<Graphic>("background").Alpha(), 0.5f);
 
     Tap("Box");
     RunFor(0.35f);
