@@ -8,9 +8,11 @@ namespace engine {
 namespace {
 
 // In metres.
-constexpr float kFineModelRange = 5;     ///< For the smallest; a larger model stays fine for longer,
-constexpr float kLongestFineRange = 11;  ///< but no longer than the furniture.
-constexpr float kOutlineRange = 24;
+constexpr float kCloseRange = 0.8f;
+constexpr float kLargestCloseModel = 2;  ///< From corner to corner.
+constexpr float kFineModelRange = 7;     ///< For the smallest; a larger model stays fine for longer,
+constexpr float kLongestFineRange = 16;  ///< but no longer than the furniture.
+constexpr float kNearestOutline = 0.12f;  ///< Any nearer, and the near plane cuts the model open.
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
 
@@ -29,7 +31,9 @@ MeshInstance InstanceOf(const Mat4& matrix, Color paint, const Material& materia
 }
 
 Detail DetailAt(float distance, const Bounds& bounds) {
-    const float range = std::min(kFineModelRange * (1 + Length(bounds.Size()) / 2), kLongestFineRange);
+    const float size = Length(bounds.Size());
+    if (distance < kCloseRange && size < kLargestCloseModel) return Detail::Close;
+    const float range = std::min(kFineModelRange * (1 + size / 2), kLongestFineRange);
     return distance < range ? Detail::Fine : Detail::Coarse;
 }
 
@@ -53,7 +57,10 @@ void DrawList::Collect(const Camera& camera, Vec2 size) {
     for (MeshBatches* batches : {&solid, &outlines, &seeThrough, &casters}) batches->Clear();
     panes.clear();
 
-    const View view{Frustum(camera.WorldToClip(size)), camera.Layers(), camera.GetTransform().Position()};
+    const View view{camera.Layers(), camera.GetTransform().Position()};
+    sight.Look(camera.WorldToClip(size), view.eye);
+    // What is drawn over the world, or apart from it, may poke through its walls.
+    if (camera.Clear() != ClearMode::Depth && !camera.IsInset()) sight.FollowOpenings();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (view.Has(*renderer) && renderer->GetModel()) AddRenderer(view, *renderer);
     }
@@ -69,7 +76,7 @@ void DrawList::Collect(const Camera& camera, Vec2 size) {
 void DrawList::AddScenery(const View& view, Scenery& scenery) {
     const bool baked = &scenery == Scenery::Baked();
     for (const Scenery::Chunk& chunk : scenery.Chunks()) {
-        if (!view.frustum.Touches(chunk.bounds)) continue;
+        if (!sight.Reaches(chunk.bounds)) continue;
         const float distance = view.DistanceTo(chunk.bounds);
         const MeshPair& meshes = chunk.SeenFrom(distance);
         solid.Add(meshes.solid, {});
@@ -83,7 +90,7 @@ void DrawList::AddRenderer(const View& view, const MeshRenderer& renderer) {
     const Model& model = *renderer.GetModel();
     const Mat4 matrix = renderer.ModelToWorld();
     const Bounds bounds = model.GetBounds().Transformed(matrix);
-    if (!view.frustum.Touches({bounds.min - kShadowLength, bounds.max + kShadowLength})) return;
+    if (!sight.Reaches(bounds, kShadowLength)) return;
 
     const float distance = view.DistanceTo(bounds);
     const MeshInstance instance = InstanceOf(matrix, renderer.Paint(), renderer.SolidMaterial());
@@ -91,7 +98,7 @@ void DrawList::AddRenderer(const View& view, const MeshRenderer& renderer) {
     if (opaque && renderer.CastsShadows() && distance < kCasterRange) {
         casters.Add(model.Meshes(Detail::Coarse).solid, instance);
     }
-    if (!view.frustum.Touches(bounds)) return;
+    if (!sight.Reaches(bounds)) return;
 
     const MeshPair& meshes = model.Meshes(DetailAt(distance, bounds));
     if (opaque) {
@@ -110,9 +117,10 @@ void DrawList::AddOutlines(const View& view) {
         for (const MeshRenderer* renderer : outline->Renderers()) {
             if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->GetModel() || !view.Has(*renderer)) continue;
             const Bounds bounds = renderer->GetBounds();
-            if (!view.frustum.Touches(bounds) || renderer->SolidMaterial().GetColor().a < 1) continue;
+            if (!sight.Reaches(bounds) || renderer->SolidMaterial().GetColor().a < 1) continue;
             const float distance = view.DistanceTo(bounds);
-            if (distance > kOutlineRange) continue;
+            // An outline is the far side of its model, so from within it would blot out the whole picture.
+            if (distance < kNearestOutline) continue;
             outlines.Add(renderer->GetModel()->Meshes(DetailAt(distance, bounds)).solid,
                          {.matrix = renderer->ModelToWorld(),
                           .cover = outline->GetColor().WithAlpha(1),
@@ -141,7 +149,7 @@ void DrawList::AddSprites(const View& view, const Transform& camera) {
         return std::pair(-SqrDistance(view.eye, system->GetTransform().Position()), system->GetObject().Id());
     });
     for (const ParticleSystem* system : systems) {
-        system->AppendTo(system->IsAdditive() ? additiveSprites : blendedSprites, camera.Right(), camera.Up());
+        system->AppendTo(system->IsAdditive() ? additiveSprites : blendedSprites, camera.Right(), camera.Up(), view.eye);
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/flat.h"
-#include "engine/render/frustum.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/scenery.h"
+#include "engine/render/sight.h"
 
 namespace engine {
 
@@ -62,7 +62,6 @@ public:
 
 private:
     struct View {
-        Frustum frustum;
         LayerMask layers;
         Vec3 eye;
 
@@ -81,6 +80,7 @@ private:
     void AddOutlines(const View& view);
     void AddSprites(const View& view, const Transform& camera);
 
+    Sight sight;
     std::vector<Pane> panes;
     std::vector<const ParticleSystem*> systems;
 };

@@ -9,11 +9,14 @@ namespace engine {
 /// The volume that a projection sees.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& worldToClip) {
+    Frustum() = default;
+    /// Through `part` of the picture, which runs from -1 to 1.
+    explicit Frustum(const Mat4& worldToClip, const Rect& part = {Vec2(-1), Vec2(1)}) {
         const Mat4 rows = glm::transpose(worldToClip);
+        const Vec3 min(part.min, -1), max(part.max, 1);
         for (int axis = 0; axis < 3; ++axis) {
-            planes[2 * axis] = rows[3] + rows[axis];
-            planes[2 * axis + 1] = rows[3] - rows[axis];
+            planes[2 * axis] = rows[axis] - rows[3] * min[axis];
+            planes[2 * axis + 1] = rows[3] * max[axis] - rows[axis];
         }
     }
 

@@ -41,8 +41,11 @@ struct Mesh : Tracked {
     std::vector<std::uint32_t> indices;
 };
 
-/// Coarse meshes serve for shadows and for what is far away.
-enum class Detail { Fine, Coarse };
+enum class Detail {
+    Fine,
+    Coarse,  ///< For shadows and for what is far away.
+    Close,   ///< For a small thing that fills the view: a weapon in the hand, a spider on the face.
+};
 
 /// Shapes as triangles, split by whether they hide what is behind them.
 struct MeshPair {

@@ -11,16 +11,16 @@ void Model::Describe(Type<Model>& type) {
 }
 
 void Model::AfterLoad() {
-    shapes = ReadShapes(*description);
-    bounds = shapes.empty() ? Bounds() : Bounds::Empty();
-    for (const Shape& shape : shapes) bounds.Include(shape.GetBounds());
+    blueprint = ReadShapes(*description);
+    bounds = Shapes().empty() ? Bounds() : Bounds::Empty();
+    for (const Shape& shape : Shapes()) bounds.Include(shape.GetBounds());
 }
 
 const MeshPair& Model::Meshes(Detail detail) const {
     std::unique_ptr<MeshPair>& pair = meshes[static_cast<int>(detail)];
     if (!pair) {
         pair = std::make_unique<MeshPair>();
-        for (const Shape& shape : shapes) shape.Tessellate(detail, pair->For(shape.IsSeeThrough()));
+        for (const Shape& shape : Shapes()) shape.Tessellate(detail, pair->For(shape.IsSeeThrough()));
     }
     return *pair;
 }

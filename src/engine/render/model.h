@@ -13,7 +13,8 @@ class Model final : public Asset {
 public:
     static void Describe(Type<Model>& type);
 
-    std::span<const Shape> Shapes() const { return shapes; }
+    std::span<const Shape> Shapes() const { return blueprint.shapes; }
+    std::span<const Bounds> Cuts() const { return blueprint.cuts; }
     const Bounds& GetBounds() const { return bounds; }
     /// Each is the stretch that the model takes on at a weight of 100.
     std::span<const Vec3> BlendShapes() const { return blendShapes; }
@@ -24,9 +25,9 @@ private:
 
     const Data* description = nullptr;
     std::vector<Vec3> blendShapes;
-    std::vector<Shape> shapes;
+    Blueprint blueprint;
     Bounds bounds;
-    mutable std::unique_ptr<MeshPair> meshes[2];
+    mutable std::unique_ptr<MeshPair> meshes[3];  ///< By `Detail`.
 };
 
 }  // namespace engine

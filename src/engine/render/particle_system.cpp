@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// A particle's distance from the eye, in its own radii.
+constexpr float kWholeBeyond = 5;
+constexpr float kGoneWithin = 2;
+
 float Draw(Spread spread) {
     return Random::Range(spread.min, spread.max);
 }
@@ -203,7 +207,7 @@ Particle ParticleSystem::Spawn() const {
     return particle;
 }
 
-void ParticleSystem::AppendTo(std::vector<FlatVertex>& vertices, Vec3 right, Vec3 up) const {
+void ParticleSystem::AppendTo(std::vector<FlatVertex>& vertices, Vec3 right, Vec3 up, std::optional<Vec3> eye) const {
     const Mat4 toWorld = local ? GetTransform().LocalToWorld() : Mat4(1);
     const float scale = Length(Vec3(toWorld[1]));
     for (const Particle& particle : particles) {
@@ -215,6 +219,7 @@ void ParticleSystem::AppendTo(std::vector<FlatVertex>& vertices, Vec3 right, Vec
         const Vec2 streak{Dot(travel, right), Dot(travel, up)};
         const float turn = stretch > 0 ? std::atan2(streak.y, streak.x) : Radians(particle.angle);
         const float half = particle.size * sizeOverLife.Evaluate(life) * scale / 2;
+        if (eye && !local) color.a *= InverseLerp(half * kGoneWithin, half * kWholeBeyond, Distance(*eye, particle.position));
         AppendSprite(vertices, sprite, toWorld * Vec4(particle.position, 1),
                      (right * std::cos(turn) + up * std::sin(turn)) * (half + Length(streak) / 2),
                      (up * std::cos(turn) - right * std::sin(turn)) * half, color);

@@ -68,6 +68,15 @@ PatternSample Checks(Vec2 p) {
     return {Inside((p.x < 0.5f) == (p.y < 0.5f) ? toJoint : -toJoint), 1 - 0.06f * Inside(toJoint - 0.003f)};
 }
 
+/// Sunken panels, each with a moulding, between ribs. All is the accent, which the panels wear thinly.
+PatternSample Coffers(Vec2 p) {
+    const float intoPanel = std::min(ToLines(p.x, 1), ToLines(p.y, 1)) - 0.07f;
+    const float rib = Inside(intoPanel);
+    const float moulding = Inside(std::abs(intoPanel - 0.08f) - 0.008f);
+    const float shadow = (1 - rib) * InverseLerp(0.04f, 0, intoPanel);
+    return {Mix(0.62f, 1.0f, std::max(rib, moulding)), 1 - 0.09f * shadow};
+}
+
 float Stripe(float value) {
     return Inside(ToLines(value, 1) - 0.25f);
 }
@@ -101,6 +110,7 @@ PatternSample SamplePattern(Pattern pattern, Vec2 p) {
         }
         case Pattern::Grain: return {Streaks(p, 9, 0) * 0.5f};
         case Pattern::Speckle: return {Speckle(p)};
+        case Pattern::Coffers: return Coffers(p);
         default: return {};
     }
 }

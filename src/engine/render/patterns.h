@@ -20,7 +20,7 @@ enum class Pattern {
     Stars,
     Flowers,
     Grain,
-    Speckle,
+    Speckle, Coffers,
     Count,
 };
 

@@ -2,26 +2,47 @@
 
 #include <map>
 
+#include "engine/render/room.h"
 #include "engine/scene/describe.h"
 
 namespace engine {
 namespace {
 
-constexpr float kChunkSize = 7;  ///< Metres. Smaller ones cull better, and take more draw calls.
-/// The shell of a building and its garden cast no shadows and have few triangles, so larger pieces of them will do.
-constexpr float kShadowlessChunkSize = 14;
-
 // In metres.
-constexpr float kFineRange = 11;
-constexpr float kKnickKnackRange = 18;   ///< Beyond the next room, where walls hide nearly everything.
-constexpr float kKnickKnackSize = 0.6f;  ///< From corner to corner.
+constexpr float kChunkSize = 6;  ///< Smaller ones cull better, and take more draw calls.
+/// The shell of a building and what hangs on it cast no shadows and have few triangles, so larger pieces will do.
+constexpr float kShadowlessChunkSize = 14;
+constexpr float kFineRange = 16;  ///< Further than from any corner of a room to another.
+
+const Room* RoomOf(const Bounds& thing) {
+    const auto rooms = Room::All();
+    const auto found = std::ranges::find_if(rooms, [&](const Room* room) { return room->Overlaps(thing); });
+    return found == rooms.end() ? nullptr : *found;
+}
+
+/// Shapes that agree in all of this share a chunk.
+struct ChunkKey {
+    ChunkKey(const Bounds& shape, bool castsShadows)
+        : room(RoomOf(shape)), isIndoors(room && room->Holds(shape)), castsShadows(castsShadows) {
+        if (room && !isIndoors) return;  // A room's walls stay together.
+        const Vec3 place = shape.Center() - (room ? room->GetBounds().min : Vec3());
+        const Vec3 square = glm::floor(place / (castsShadows ? kChunkSize : kShadowlessChunkSize));
+        x = square.x;
+        z = square.z;
+    }
+    auto operator<=>(const ChunkKey&) const = default;
+
+    const Room* room;
+    bool isIndoors;
+    bool castsShadows;
+    float x = 0, z = 0;
+};
 
 }  // namespace
 
 ENGINE_TYPE(Scenery);
 
 const MeshPair& Scenery::Chunk::SeenFrom(float distance) const {
-    if (distance >= kKnickKnackRange) return distant;
     return meshes[static_cast<int>(distance < kFineRange ? Detail::Fine : Detail::Coarse)];
 }
 
@@ -52,16 +73,14 @@ const std::deque<Scenery::Chunk>& Scenery::Chunks() {
 }
 
 void Scenery::Merge() {
-    std::map<std::tuple<float, float, bool>, Chunk*> bySquare;
+    std::map<ChunkKey, Chunk*> byKey;
     Mesh piece;
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer) continue;
         const Mat4 toWorld = renderer->ModelToWorld();
         for (const Shape& shape : renderer->model->Shapes()) {
             const Bounds bounds = shape.GetBounds().Transformed(toWorld);
-            const Vec3 square =
-                glm::floor(bounds.Center() / (renderer->castShadows ? kChunkSize : kShadowlessChunkSize));
-            Chunk*& chunk = bySquare[{square.x, square.z, renderer->castShadows}];
+            Chunk*& chunk = byKey[{bounds, renderer->castShadows}];
             if (!chunk) chunk = &chunks.emplace_back();
             chunk->castsShadows = renderer->castShadows;
             chunk->bounds.Include(bounds);
@@ -72,9 +91,6 @@ void Scenery::Merge() {
                 chunk->meshes[static_cast<int>(detail)]
                     .For(shape.IsSeeThrough())
                     .Append(piece, toWorld, &renderer->paint);
-                if (detail == Detail::Coarse && Length(bounds.Size()) >= kKnickKnackSize) {
-                    chunk->distant.For(shape.IsSeeThrough()).Append(piece, toWorld, &renderer->paint);
-                }
             }
         }
     }

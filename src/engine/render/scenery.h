@@ -11,15 +11,14 @@ namespace engine {
 /// with a material of their own are left alone.
 class Scenery final : public Component, public Roster<Scenery> {
 public:
-    /// The shapes in one square of the ground plan, in world space.
+    /// The shapes in one square of the ground plan and one room, in world space.
     struct Chunk {
         /// The meshes that will do from that many metres away.
         const MeshPair& SeenFrom(float distance) const;
 
         Bounds bounds = Bounds::Empty();
         bool castsShadows = true;
-        MeshPair meshes[2];  ///< By `Detail`.
-        MeshPair distant;    ///< Coarse, and without the knick-knacks.
+        MeshPair meshes[2];  ///< Fine and coarse.
     };
 
     static void Describe(Type<Scenery>& type);

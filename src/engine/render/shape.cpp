@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are left out.
 constexpr float kThinRadius = 0.05f;           ///< From afar, a rod this thin may as well be square.
+constexpr int kCloseSides = 6;  ///< More than a fine shape has.
 
 /// Makes one shape's triangles in its own space, with positions and normals alone.
 class Tessellator {
@@ -34,14 +35,16 @@ private:
     int SidesFor(float radius) const {
         const int fine =
             shape.sides > 0 ? shape.sides : std::clamp(RoundToInt(4 + 26 * std::sqrt(radius * scale)), 8, 48);
-        return (detail == Detail::Fine ? fine + 1 : std::max(fine / 2 + 1, radius * scale < kThinRadius ? 4 : 6)) / 2 *
-               2;
+        if (detail == Detail::Close) return (fine + 1) / 2 * 2 + kCloseSides;
+        const int coarse = std::max(fine / 2 + 1, radius * scale < kThinRadius ? 4 : 6);
+        return (detail == Detail::Fine ? fine + 1 : coarse) / 2 * 2;
     }
 
     /// The pieces in a rounded edge; none leaves it sharp.
     int EdgeSteps() const {
         const float radius = shape.round * scale;
         const int fine = radius <= 0 ? 0 : radius < 0.045f ? 1 : radius < 0.14f ? 2 : 3;
+        if (detail == Detail::Close) return fine > 0 ? 3 : 0;
         return detail == Detail::Fine ? fine : fine / 2;
     }
 

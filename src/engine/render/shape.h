@@ -46,7 +46,12 @@ struct Shape {
     bool wall = false;   ///< A later cut makes a hole in it.
 };
 
+struct Blueprint {
+    std::vector<Shape> shapes;
+    std::vector<Bounds> cuts;  ///< The holes that have been made in its walls.
+};
+
 /// Reads a model's list of shapes, unfolding its groups, mirrors and repeats. docs/picture.md gives the notation.
-std::vector<Shape> ReadShapes(const Data& list);
+Blueprint ReadShapes(const Data& list);
 
 }  // namespace engine

@@ -125,6 +125,7 @@ public:
     }
 
     std::vector<Shape> shapes;
+    std::vector<Bounds> cuts;
 
 private:
     static Context Inherit(const Data& entry, Context context) {
@@ -220,6 +221,7 @@ private:
     }
 
     void Cut(const Bounds& hole) {
+        cuts.push_back(hole);
         const auto isSpared = [&](const Shape& shape) { return !shape.wall || !shape.GetBounds().Intersects(hole); };
         const auto firstHit = std::stable_partition(shapes.begin(), shapes.end(), isSpared);
         std::vector<Shape> hit(firstHit, shapes.end());
@@ -247,10 +249,10 @@ private:
 
 }  // namespace
 
-std::vector<Shape> ReadShapes(const Data& list) {
+Blueprint ReadShapes(const Data& list) {
     ShapeReader reader;
     reader.ReadList(list, {});
-    return std::move(reader.shapes);
+    return {std::move(reader.shapes), std::move(reader.cuts)};
 }
 
 }  // namespace engine

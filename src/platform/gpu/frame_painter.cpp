@@ -102,7 +102,8 @@ void FramePainter::DrawCamera(const Camera& camera, const Rect& area, const Shad
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    surface.Use(camera, area.Size(), daylight, shade);
+    // What a widget shows belongs to its screen, and is as bright by night as by day.
+    surface.Use(camera, area.Size(), camera.IsInset() ? Daylight() : daylight, shade);
     meshes.Draw(list.solid);
     glCullFace(GL_FRONT);
     meshes.Draw(list.outlines);

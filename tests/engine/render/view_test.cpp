@@ -59,6 +59,49 @@ TEST_F(ViewTest, SceneryMergesDifferentModels) {
     EXPECT_EQ(list.solid.All()[0].mesh->TriangleCount(), 24);
 }
 
+TEST_F(ViewTest, WallsHideWhatNoOpeningShows) {
+    // Three rooms in a row along z, with doorways on x = 0, and windows to the east.
+    Define("room", R"({"Room": {}, "MeshRenderer": {"enabled": false, "model": {"shapes": [
+        {"room": [-6, -6, 6, 6], "walls": [-2, 2, 0.2]}, {"cut": [[-1, -2, 5.6], [1, 1, 6.05]], "mirror": "z"},
+        {"cut": [[5.6, -1, 3], [6.05, 1, 5]]}]}}})");
+    for (const float z : {0, 12, 24}) Instantiate(Load<MeshRenderer>("room"), {.position = Vec3(0, 0, z)});
+    const struct {
+        const char* what;
+        Vec3 eye;
+        float yaw;
+        Vec3 cube;
+        bool isSeen;
+    } cases[] = {
+        {"in the same room", {0, 0, 0}, 0, {4, 0, 5}, true},
+        {"through a doorway", {0, 0, 0}, 0, {1, 0, 12}, true},
+        {"beside the doorway", {0, 0, 0}, 0, {4, 0, 12}, false},
+        {"through two doorways", {0, 0, 0}, 0, {0, 0, 28}, true},
+        {"through the first of two only", {0, 0, 0}, 0, {4, 0, 28}, false},
+        {"from the threshold", {0, 0, 5.99f}, 0, {4, 0, 11}, true},
+        {"back from the threshold", {0, 0, 6.01f}, 180, {4, 0, 1}, true},
+        {"in at a window", {12, 0, 28}, 270, {0, 0, 28}, true},
+        {"beside the window", {12, 0, 28}, 270, {0, 0, 20}, false},
+    };
+    MeshRenderer& cube = CubeAt({});
+    for (const auto& one : cases) {
+        camera.GetTransform().SetPose(one.eye, Euler(0, one.yaw, 0));
+        cube.GetTransform().SetPosition(one.cube);
+        EXPECT_EQ(!Look().solid.All().empty(), one.isSeen) << one.what;
+    }
+}
+
+TEST_F(ViewTest, WhatTheEyeIsInsideDoesNotBlindIt) {
+    Build(R"({"template": "cube", "position": [0, 0, 0.3], "Outline": {},
+        "ParticleSystem": {"burst": 1, "size": 1, "speed": 0}})");
+    Step(2);
+    EXPECT_TRUE(Look().outlines.All().empty());
+    EXPECT_EQ(list.blendedSprites.at(0).color.a, 0);
+
+    camera.GetTransform().SetPosition({0, 0, -4});
+    EXPECT_EQ(Look().outlines.All().size(), 1u);
+    EXPECT_GT(list.blendedSprites.at(0).color.a, 0);
+}
+
 TEST_F(ViewTest, LeavingTheViewIsNoticedOnceWithoutDrawing) {
     MeshRenderer& cube = CubeAt({0, 0, 5});
     int notices = 0;

@@ -47,6 +47,7 @@ void Player::Describe(Type<Player>& type) {
         .Field("holdToRun", &Player::holdToRun)
         .Field("holdToAim", &Player::holdToAim)
         .Required("healingFx", &Player::healingFx)
+        .Field("healingSound", &Player::healingSound)
         .Operation("Heal", &Player::Heal)
         .Operation("SetFirstPerson", &Player::TakeControl);
 }
@@ -135,6 +136,7 @@ void Player::Heal(int health) {
 
 Routine Player::PlayHealing() {
     healingFx->Play();
+    if (healingSound) healingSound->Play();
     co_await Seconds(kHealingSeconds);
     healingFx->Stop();
 }

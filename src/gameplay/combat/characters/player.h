@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/player_input.h"
 #include "gameplay/combat/characters/shooter.h"
 #include "gameplay/combat/game_result.h"
@@ -86,6 +87,7 @@ private:
     bool holdToRun = true;  ///< Otherwise each press toggles.
     bool holdToAim = true;
     engine::Ref<engine::ParticleSystem> healingFx;
+    engine::Ref<engine::AudioSource> healingSound;
 
     float aimingAlpha = 0;
     float runningAlpha = 0;
