@@ -9,9 +9,9 @@ namespace {
 
 // In metres.
 constexpr float kCloseRange = 0.8f;
-constexpr float kLargestCloseModel = 2;  ///< From corner to corner.
-constexpr float kFineModelRange = 7;     ///< For the smallest; a larger model stays fine for longer,
-constexpr float kLongestFineRange = 16;  ///< but no longer than the furniture.
+constexpr float kLargestCloseModel = 2;   ///< From corner to corner.
+constexpr float kFineModelRange = 7;      ///< For the smallest; a larger model stays fine for longer,
+constexpr float kLongestFineRange = 16;   ///< but no longer than the furniture.
 constexpr float kNearestOutline = 0.12f;  ///< Any nearer, and the near plane cuts the model open.
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
@@ -149,7 +149,8 @@ void DrawList::AddSprites(const View& view, const Transform& camera) {
         return std::pair(-SqrDistance(view.eye, system->GetTransform().Position()), system->GetObject().Id());
     });
     for (const ParticleSystem* system : systems) {
-        system->AppendTo(system->IsAdditive() ? additiveSprites : blendedSprites, camera.Right(), camera.Up(), view.eye);
+        system->AppendTo(system->IsAdditive() ? additiveSprites : blendedSprites, camera.Right(), camera.Up(),
+                         view.eye);
     }
 }
 

@@ -54,9 +54,10 @@ public:
     /// Takes it out of the cameras' pictures, for a widget that draws it by `AppendTo`. It becomes local.
     void ShowOnlyOnScreen() { onScreen = local = true; }
     bool IsOnScreen() const { return onScreen; }
-    /// Adds triangles for `ParticleSheet`, in world space, in the plane of the unit vectors `right` and `up`. Those that
-    /// would blind an `eye` fade away, unless it is local.
-    void AppendTo(std::vector<FlatVertex>& vertices, Vec3 right = kRight, Vec3 up = kUp, std::optional<Vec3> eye = {}) const;
+    /// Adds triangles for `ParticleSheet`, in world space, in the plane of the unit vectors `right` and `up`. Those
+    /// that would blind an `eye` fade away, unless it is local.
+    void AppendTo(std::vector<FlatVertex>& vertices, Vec3 right = kRight, Vec3 up = kUp,
+                  std::optional<Vec3> eye = {}) const;
 
     Event<> Stopped;  ///< `IsPlaying` has become false by the passing of time.
 

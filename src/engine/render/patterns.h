@@ -20,7 +20,8 @@ enum class Pattern {
     Stars,
     Flowers,
     Grain,
-    Speckle, Coffers,
+    Speckle,
+    Coffers,
     Count,
 };
 

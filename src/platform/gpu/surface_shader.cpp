@@ -199,7 +199,8 @@ void SurfaceShader::SetLamps(const Frustum& view, Vec3 eye) {
         const Bounds reach = Bounds::Around(lamp->GetTransform().Position(), Vec3(2 * lamp->Range()));
         if (lamp->Intensity() > 0 && view.Touches(reach)) lamps.push_back(lamp);
     }
-    std::ranges::sort(lamps, {}, [&](const Light* lamp) { return Distance(eye, lamp->GetTransform().Position()) - lamp->Range(); });
+    std::ranges::sort(
+        lamps, {}, [&](const Light* lamp) { return Distance(eye, lamp->GetTransform().Position()) - lamp->Range(); });
 
     const int count = std::min(static_cast<int>(lamps.size()), kMostLamps);
     Vec4 places[kMostLamps], lights[kMostLamps];
