@@ -84,6 +84,10 @@ TEST_F(LevelLoop, GoesFromTheSplashThroughTwoLevelsAndIsThereAfterARestart) {
     EXPECT_EQ(State()["timeScale"], 1);
 
     Do("hit player 1000");
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Do("buttons")["buttons"], Json::array()) << "while the death camera moves";
+        Do("wait 0.2");
+    }
     Tap("adButton");
     ASSERT_TRUE(WaitUntil([this] { return CanTap("btnPause"); }));
     EXPECT_EQ(State()["player"]["health"], 100);
@@ -158,7 +162,7 @@ TEST_F(LevelLoop, TimeStandsOnlyWhileAPauseOrTheOfflineNoticeShows) {
     for (const bool resumeFirst : {false, true}) {
         Play();
         Do("hit player 1000");
-        // The death camera soon covers the button, but a pause can be asked for in the same frame.
+        // The death camera covers the button, but a pause can be asked for in the same frame.
         Do("call Pause Open");
         Do("network off");
         Do("wait 6");

@@ -1,6 +1,7 @@
 #include "engine/widgets/canvas.h"
 
 #include "engine/core/device.h"
+#include "engine/core/frame.h"
 #include "engine/scene/describe.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/widget_drawing.h"
@@ -26,14 +27,16 @@ Canvas* Canvas::RootOf(const Component& component) {
 
 void Canvas::OnCreate() {
     StartDrawingWidgets();
-    if (inWorld || RootOf(*this) != this) return;
+    if (!CoversScreen()) return;
     Static<PointerRouter>();
     Device::Current().Resized.Add(this, &Canvas::FitScreen);
+    During(Phase::Layout).Add(this, &Canvas::StayOnScreen);
     FitScreen();
 }
 
 void Canvas::OnEnable() {
     if (RootOf(*this) == this) WidgetTree::Current().Add(*this);
+    if (CoversScreen()) StayOnScreen();
 }
 
 void Canvas::OnDisable() {
@@ -45,7 +48,13 @@ void Canvas::FitScreen() {
     RectTransform& rect = RectOf(*this);
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     rect.SetSizeDelta(size);
-    rect.SetPose({size * rect.Pivot(), 0}, Quat());
+    StayOnScreen();
+}
+
+void Canvas::StayOnScreen() {
+    RectTransform& rect = RectOf(*this);
+    const Vec3 position{rect.Size() * rect.Pivot(), 0};
+    if (rect.Position() != position || rect.Rotation() != Quat()) rect.SetPose(position, Quat());
 }
 
 float PixelsPerUnit() {

@@ -29,7 +29,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool CoversScreen() const { return !inWorld && RootOf(*this) == this; }
     void FitScreen();
+    /// Undoes whatever a parent in the scene has done to its pose.
+    void StayOnScreen();
 
     bool inWorld = false;
     int sortOrder = 0;

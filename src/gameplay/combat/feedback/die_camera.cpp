@@ -44,8 +44,8 @@ private:
 
         const Camera& eye = *player->GetCameraWorld();
         Transform& view = camera->GetTransform();
-        camera->GetObject().SetActive(true);
         view.SetPose(eye.GetTransform().Position(), eye.GetTransform().Rotation());
+        camera->GetObject().SetActive(true);
         camera->SetFieldOfView(eye.FieldOfView());
 
         const Ray away{view.Position(), AwayFrom(death.hit)};
