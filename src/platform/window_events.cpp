@@ -26,9 +26,8 @@ bool WindowEvents::Pump() {
     if (input.IsMouseCaptured() != static_cast<bool>(SDL_GetRelativeMouseMode())) {
         SDL_SetRelativeMouseMode(input.IsMouseCaptured() ? SDL_TRUE : SDL_FALSE);
     }
-    if (input.WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
-        input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
-    }
+    if (input.WantsText() && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!input.WantsText() && SDL_IsTextInputActive()) SDL_StopTextInput();
 
     if (Device::Current().IsInBackground()) SDL_WaitEvent(nullptr);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -39,28 +38,32 @@ bool WindowEvents::Pump() {
 void WindowEvents::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: open = false; break;
-        case SDL_APP_WILLENTERBACKGROUND: return Device::Current().SetInBackground(true);
-        case SDL_APP_DIDENTERFOREGROUND: return Device::Current().SetInBackground(false);
-        case SDL_TEXTINPUT: return Input::Current().TypeText(event.text.text);
+        case SDL_APP_WILLENTERBACKGROUND: Device::Current().SetInBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: Device::Current().SetInBackground(false); break;
+        case SDL_TEXTINPUT: Input::Current().TypeText(event.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // By its place on the keyboard, so that WASD is a cross in any layout.
-            if (!event.key.repeat)
+            if (!event.key.repeat) {
                 Input::Current().SetKey(SDL_GetScancodeName(event.key.keysym.scancode), event.key.state);
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return HandleFinger(event);
+        case SDL_FINGERUP: HandleFinger(event); break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return HandleMouse(event);
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Current().ReleaseAll();
-                case SDL_WINDOWEVENT_MINIMIZED: return Device::Current().SetInBackground(true);
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: return Device::Current().SetInBackground(false);
-            }
+        case SDL_MOUSEBUTTONUP: HandleMouse(event); break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+    }
+}
+
+void WindowEvents::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::Current().ReleaseAll(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: Device::Current().SetInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: Device::Current().SetInBackground(false); break;
     }
 }
 

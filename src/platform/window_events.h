@@ -18,6 +18,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    static void HandleWindow(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
 

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/lookup.h"
 #include "ui/framework/ui_canvas.h"
+#include "engine/core/type_name.h"
 
 namespace playtest {
 

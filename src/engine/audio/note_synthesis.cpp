@@ -55,7 +55,10 @@ private:
         const float rest = period - string.size();
         tuning = (1 - rest) / (1 + rest);
         float sum = 0;
-        for (float& sample : string) sum += sample = noise.Range(-1.0f, 1.0f);
+        for (float& sample : string) {
+            sample = noise.Range(-1.0f, 1.0f);
+            sum += sample;
+        }
         for (float& sample : string) sample -= sum / string.size();
     }
 

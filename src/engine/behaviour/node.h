@@ -62,6 +62,7 @@ private:
     bool running = false;
 };
 
+/// A leaf that does something, which may take many ticks.
 class Action : public Leaf {
 public:
     NodeStatus Tick() final;
@@ -70,6 +71,7 @@ protected:
     virtual NodeStatus OnUpdate() = 0;
 };
 
+/// A leaf that answers at once: it succeeds if it holds, and fails if not.
 class Condition : public Leaf {
 public:
     NodeStatus Tick() final;

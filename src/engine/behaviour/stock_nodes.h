@@ -79,6 +79,7 @@ private:
     std::function<bool()> test;
 };
 
+/// Holds `chance` times out of `outOf`.
 class RandomChance final : public Condition {
 public:
     RandomChance(int chance, int outOf) : chance(chance), outOf(outOf) {}

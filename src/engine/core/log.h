@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace engine {
 
@@ -17,9 +16,6 @@ std::string Format(fmt::format_string<Args...> pattern, Args&&... args) {
 inline auto Runtime(std::string_view pattern) {
     return fmt::runtime(pattern);
 }
-
-/// "Tidewrack.UICoin" for `Tidewrack::UICoin`; the engine's own types go without their namespace.
-std::string DottedName(const std::type_info& type);
 
 namespace Log {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 

@@ -23,6 +23,7 @@ struct InputBinding {
     float scale = 1;
 };
 
+/// One thing that a player can ask for, such as a jump.
 struct InputAction {
     static void Describe(Type<InputAction>& type);
 

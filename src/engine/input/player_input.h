@@ -10,6 +10,7 @@ namespace engine {
 /// An action is started and then performed when its value leaves zero, and canceled when it returns there.
 enum class InputPhase { Started, Performed, Canceled };
 
+/// What a handler of an action is told.
 struct InputContext {
     InputPhase phase = InputPhase::Performed;
     Vec2 value;

@@ -35,6 +35,11 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return Mix(from, to, Clamp01(t));
 }
 
+/// The height of a leap: 0 at either end of [0, 1], and 1 halfway.
+constexpr float Arch(float t) {
+    return 4 * t * (1 - t);
+}
+
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }

@@ -9,10 +9,6 @@ float Angle(Vec3 a, Vec3 b) {
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.0f));
 }
 
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-    return Dot(Cross(a, b), axis) < 0 ? -Angle(a, b) : Angle(a, b);
-}
-
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     const Vec3 direction = Normalized(from);
     if (direction == Vec3() || Normalized(to) == Vec3()) return Lerp(from, to, t);

@@ -18,6 +18,8 @@ using Vec3 = glm::vec3;  ///< Left-handed: x right, y up, z forward; in metres.
 using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
 
+enum class Axis { X, Y, Z };
+
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
@@ -75,8 +77,6 @@ inline Vec3 ProjectOnPlane(Vec3 v, Vec3 unitNormal) {
 
 /// In [0, 180] degrees; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
-/// Negative when the turn from `a` to `b` goes against `axis`.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 /// Turns the direction and blends the length; `t` is clamped.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 

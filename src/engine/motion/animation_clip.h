@@ -48,6 +48,7 @@ struct Codec<AnimationEvent> {
     static void Read(const Data& data, AnimationEvent& event, Object* holder);
 };
 
+/// One movement of an animator's parts, with the events along it.
 class AnimationClip final : public Asset {
 public:
     static void Describe(Type<AnimationClip>& type);

@@ -18,6 +18,8 @@ constexpr std::size_t kMaxFadingStates = 3;
 /// A damped parameter covers 92 % of its way in the damping time.
 constexpr float kDampingSharpness = 2.5f;
 constexpr float kBeforeStart = -1;
+/// In place of a time: the look at the transitions that opens a frame, before any of it has passed.
+constexpr float kFirstLook = kInfinity;
 
 /// The next moment after `time` at which the state may be left, or its end.
 float NextStop(const AnimatorState& state, float time) {
@@ -43,9 +45,10 @@ private:
             Animator* animator = list[i];
             if (animator && animator->IsActiveAndEnabled()) Guard(animator, [&] { animator->Tick(); });
         }
-        std::erase_if(list, [](const Ref<Animator>& animator) {
-            return !animator || !(animator->listed = animator->IsActiveAndEnabled());
-        });
+        for (Animator* animator : list) {
+            if (animator) animator->listed = animator->IsActiveAndEnabled();
+        }
+        std::erase_if(list, [](const Animator* animator) { return !animator || !animator->listed; });
     }
 };
 
@@ -93,8 +96,9 @@ void Animator::Bind() {
 
     for (const AnimatorController::Part& part : bound->parts) {
         BoundPart& found = parts.emplace_back(BoundPart{FindBelow(GetTransform(), part.name)});
-        if (const Transform* rest = found.transform)
+        if (const Transform* rest = found.transform) {
             found.rest = {rest->LocalPosition(), rest->LocalRotation(), rest->LocalScale()};
+        }
     }
     for (const AnimatorLayer& layer : bound->layers) {
         layers.push_back({.current = {&layer.states.front()}, .entries = ++entries});
@@ -138,8 +142,11 @@ int Animator::GetLayerIndex(std::string_view name) const {
 void Animator::CrossFade(AnimatorKey state, float seconds, int layer, float time) {
     Bind();
     for (int index = 0; index < std::ssize(layers); ++index) {
-        const int found = layer == kAnyLayer || layer == index ? bound->layers[index].Find(state) : -1;
-        if (found >= 0) return Enter(index, bound->layers[index].states[found], seconds, Clamp01(time));
+        if (layer != kAnyLayer && layer != index) continue;
+        if (const int found = bound->layers[index].Find(state); found >= 0) {
+            Enter(index, bound->layers[index].states[found], seconds, Clamp01(time));
+            return;
+        }
     }
     if (bound) Log::Warning("{} was asked for a state that {} does not have", Path(), bound->Path());
 }
@@ -168,8 +175,8 @@ void Animator::Tick() {
 void Animator::Advance(int layer, float seconds) {
     // The frame is cut into stretches that end wherever the state may be left, so that a long one skips nothing.
     const AnimatorController* const playing = bound;
-    if (!TakeFirst(layer, bound->layers[layer].fromAnyState, kInfinity, true)) {
-        TakeFirst(layer, layers[layer].current.state->transitions, kInfinity, true);
+    if (!TakeFirst(layer, bound->layers[layer].fromAnyState, kFirstLook, /*loops=*/true)) {
+        TakeFirst(layer, layers[layer].current.state->transitions, kFirstLook, /*loops=*/true);
     }
     for (int stretch = 0; stretch < kMaxStretchesPerFrame && seconds > 0 && bound == playing; ++stretch) {
         LayerRun& run = layers[layer];
@@ -227,9 +234,9 @@ void Animator::Fade(LayerRun& run, float seconds) const {
 bool Animator::TakeFirst(int layer, const std::vector<AnimatorTransition>& transitions, float timeBefore, bool loops) {
     const Playback& current = layers[layer].current;
     for (const AnimatorTransition& transition : transitions) {
-        // Those without an exit time are tried once a frame, before any time has passed.
+        // Those without an exit time are tried once a frame.
         const bool due = transition.exit ? *transition.exit <= current.time && (!loops || *transition.exit > timeBefore)
-                                         : timeBefore == kInfinity;
+                                         : timeBefore == kFirstLook;
         const auto holds = [&](const AnimatorCondition& each) { return each.HoldsFor(GetFloat(each.parameter)); };
         if (!due || !std::ranges::all_of(transition.when, holds)) continue;
 

@@ -16,14 +16,12 @@ public:
 
     static void Describe(Type<Animator>& type);
 
-    AnimatorController* Controller() const { return controller; }
     /// Another controller begins in its first states; the events that the old one had yet to reach are lost.
     void SetController(Ref<AnimatorController> value);
 
     /// Begins its controller anew.
     void Rewind();
 
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     /// While it is false the states run and the events fire, but no part is moved: for what nobody sees.
     void SetPosing(bool value) { posing = value; }
@@ -99,6 +97,7 @@ private:
     /// False when game code has taken the layer elsewhere.
     bool FireEvents(int layer, const AnimationClip& clip);
     void Fade(LayerRun& run, float seconds) const;
+    /// Takes the first of the transitions that is due and whose conditions hold; false when there is none.
     bool TakeFirst(int layer, const std::vector<AnimatorTransition>& transitions, float timeBefore, bool loops);
     void Enter(int layer, const AnimatorState& state, float fadeSeconds, float time);
     void Notify(const AnimatorState& state, void (StateBehaviour::*notice)(Animator&));

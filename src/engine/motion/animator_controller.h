@@ -55,6 +55,7 @@ struct Codec<AnimatorCondition> {
     static void Read(const Data& data, AnimatorCondition& condition, Object*);
 };
 
+/// A way to another state, taken when all its conditions hold.
 struct AnimatorTransition {
     static void Describe(Type<AnimatorTransition>& type);
 
@@ -77,6 +78,7 @@ struct AnimatorMotion {
     std::vector<int> slots;  ///< For each part of each track in turn, its index in the controller's `parts`.
 };
 
+/// One clip, or a blend of several, with the ways out of it.
 struct AnimatorState {
     static void Describe(Type<AnimatorState>& type);
 

@@ -11,10 +11,18 @@ struct Pose {
     Vec3 Position() const { return space == Space::World ? transform->Position() : transform->LocalPosition(); }
     Quat Rotation() const { return space == Space::World ? transform->Rotation() : transform->LocalRotation(); }
     void SetPosition(Vec3 value) const {
-        space == Space::World ? transform->SetPosition(value) : transform->SetLocalPosition(value);
+        if (space == Space::World) {
+            transform->SetPosition(value);
+        } else {
+            transform->SetLocalPosition(value);
+        }
     }
     void SetRotation(Quat value) const {
-        space == Space::World ? transform->SetRotation(value) : transform->SetLocalRotation(value);
+        if (space == Space::World) {
+            transform->SetRotation(value);
+        } else {
+            transform->SetLocalRotation(value);
+        }
     }
 
     Ref<Transform> transform;
@@ -108,16 +116,10 @@ Tween TweenAnchoredPosition(Ref<RectTransform> rect, Axis axis, float to, float 
     return TweenValue(rect, get, set, to, seconds);
 }
 
-Tween TweenSizeDelta(Ref<RectTransform> rect, Vec2 to, float seconds) {
-    const auto get = [rect] { return rect->SizeDelta(); };
-    const auto set = [rect](Vec2 value) { rect->SetSizeDelta(value); };
-    return TweenValue(rect, get, set, to, seconds);
-}
-
 Tween TweenJump(Ref<Transform> transform, Vec3 to, float power, float seconds, Space space) {
     return Tween(transform, seconds, [pose = Pose{transform, space}, to, power] {
         const Vec3 from = pose.Position();
-        const auto apply = [=](float t) { pose.SetPosition(Mix(from, to, t) + kUp * (4 * power * t * (1 - t))); };
+        const auto apply = [=](float t) { pose.SetPosition(Mix(from, to, t) + kUp * (power * Arch(t))); };
         return Tween::Motion{apply, Distance(from, to)};
     });
 }

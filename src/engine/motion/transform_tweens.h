@@ -11,7 +11,6 @@ namespace engine {
 // The target of each of these tweens is the transform, so `KillTweens(transform)` stops them all.
 
 enum class Space { World, Local };
-enum class Axis { X, Y, Z };
 /// `Full` goes through the whole numeric difference of the angles, even past 360 degrees.
 enum class Turn { Shortest, Full };
 
@@ -26,7 +25,6 @@ Tween TweenScale(Ref<Transform> transform, float to, float seconds);
 
 Tween TweenAnchoredPosition(Ref<RectTransform> rect, Vec2 to, float seconds);
 Tween TweenAnchoredPosition(Ref<RectTransform> rect, Axis axis, float to, float seconds);
-Tween TweenSizeDelta(Ref<RectTransform> rect, Vec2 to, float seconds);
 
 /// One arc that peaks `power` above the straight way.
 Tween TweenJump(Ref<Transform> transform, Vec3 to, float power, float seconds, Space space = Space::World);

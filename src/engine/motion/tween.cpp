@@ -18,8 +18,9 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(Owner target) {
 
 /// Holds the state, since a callback may drop the last handle.
 void CompleteTween(std::shared_ptr<TweenState> state) {
-    if (state->IsActive() && !state->nested && state->loops >= 0 && (!state->complete || state->backwards))
+    if (state->IsActive() && !state->nested && state->loops >= 0 && (!state->complete || state->backwards)) {
         state->Finish();
+    }
 }
 
 }  // namespace
@@ -167,10 +168,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
     state->lastAppended = state->duration;
     state->duration += std::max(seconds, 0.0f);
     return *this;
-}
-
-Sequence& Sequence::AppendCallback(Owner owner, std::function<void()> callback) {
-    return Append(DelayedCall(owner, 0, std::move(callback)));
 }
 
 void KillTweens(Owner target) {

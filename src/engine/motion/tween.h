@@ -97,7 +97,6 @@ public:
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float seconds, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(Owner owner, std::function<void()> callback);
 };
 
 /// Stops the tweens of `target` where they stand. A sequence with a part on `target` only loses that part.

@@ -50,8 +50,11 @@ void TweenState::Advance(float seconds) {
     Begin(true);
     const double next = position + (backwards ? -seconds : seconds);
     const bool arrives = backwards ? next <= kRoundingSlack : next + kRoundingSlack >= Length();
-    if (arrives) return Finish();
-    MoveTo(next, true);
+    if (arrives) {
+        Finish();
+    } else {
+        MoveTo(next, true);
+    }
 }
 
 void TweenState::Begin(bool notify) {

@@ -146,8 +146,9 @@ struct Connections {
     explicit Connections(std::span<const NavMeshLink* const> links)
         : reaches(links.size(), kLinkReach), flags(links.size(), kLinkArea), areas(links.size(), RC_WALKABLE_AREA) {
         for (const NavMeshLink* link : links) {
-            for (const Vec3& end : {link->StartPoint(), link->EndPoint()})
+            for (const Vec3& end : {link->StartPoint(), link->EndPoint()}) {
                 ends.insert(ends.end(), {end.x, end.y, end.z});
+            }
             directions.push_back(link->IsBidirectional() ? DT_OFFMESH_CON_BIDIR : 0);
         }
     }

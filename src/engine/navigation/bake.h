@@ -22,6 +22,7 @@ struct Walker {
     float maxSlope = 0;    ///< Degrees.
 };
 
+/// All that a mesh is made from.
 struct BakeInput {
     Walker walker;
     std::vector<const Collider*> colliders;

@@ -156,7 +156,7 @@ void NavMeshAgent::Walk(Vec3 wanted, Vec3 shove, float seconds) {
 void NavMeshAgent::Cross(float seconds) {
     const float length = std::max(Distance(crossing->from, crossing->to), kArrived);
     const float progress = crossing->progress = std::min(crossing->progress + speed * seconds / length, 1.0f);
-    const float lift = kLeapHeight * length * 4 * progress * (1 - progress);
+    const float lift = kLeapHeight * length * Arch(progress);
     position = Mix(crossing->from, crossing->to, progress) + kUp * lift;
     velocity = (crossing->to - crossing->from) * (speed / length);
     if (progress < 1) return;

@@ -47,12 +47,10 @@ public:
     void SetSpeed(float value) { speed = std::max(value, 0.0f); }
     float Acceleration() const { return acceleration; }
     float AngularSpeed() const { return angularSpeed; }
-    ObstacleAvoidance GetObstacleAvoidance() const { return obstacleAvoidance; }
     void SetObstacleAvoidance(ObstacleAvoidance value) { obstacleAvoidance = value; }
     int AvoidancePriority() const { return avoidancePriority; }
     void SetAvoidancePriority(int value) { avoidancePriority = value; }
     void SetUpdatePosition(bool value) { updatePosition = value; }
-    bool UpdatesRotation() const { return updateRotation; }
     void SetUpdateRotation(bool value) { updateRotation = value; }
 
 private:

@@ -19,7 +19,10 @@ btDbvtNode* ToNode(BoundsTree::Leaf* leaf) {
 template <class Test>
 void Descend(const btDbvtNode* node, const Test& reaches, BoundsTree::Items& found) {
     for (; node && reaches(node->volume); node = node->childs[1]) {
-        if (node->isleaf()) return found.push_back(node->data);
+        if (node->isleaf()) {
+            found.push_back(node->data);
+            return;
+        }
         Descend(node->childs[0], reaches, found);
     }
 }

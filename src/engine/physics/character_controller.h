@@ -19,7 +19,6 @@ public:
     /// Whether the last move was stopped from above.
     bool HitCeiling() const { return hitCeiling; }
 
-    float Radius() const { return radius; }
     float Height() const { return height; }
     /// Its feet stay where they are.
     void SetHeight(float value);

@@ -87,13 +87,14 @@ void Collider::Reseat() {
     world.Add(*presence);
 }
 
-Volume Collider::Capsule(float radius, float height, int axis) const {
+Volume Collider::Capsule(float radius, float height, Axis axis) const {
     const Transform& transform = GetTransform();
     const Vec3 scale = glm::abs(transform.WorldScale());
-    const float girth = radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const int along = static_cast<int>(axis);
+    const float girth = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     Quat rotation = transform.Rotation();
-    if (axis != 1) rotation *= AngleAxis(90, axis == 0 ? kForward : kRight);
-    return {transform.TransformPoint(center), rotation, kUp * std::max(height * scale[axis] / 2 - girth, 0.0f), girth};
+    if (axis != Axis::Y) rotation *= AngleAxis(90, axis == Axis::X ? kForward : kRight);
+    return {transform.TransformPoint(center), rotation, kUp * std::max(height * scale[along] / 2 - girth, 0.0f), girth};
 }
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
@@ -122,7 +123,7 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
 }
 
 Volume CapsuleCollider::GetVolume() const {
-    return Capsule(radius, height, static_cast<int>(axis));
+    return Capsule(radius, height, axis);
 }
 
 }  // namespace engine

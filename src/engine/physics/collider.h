@@ -51,7 +51,7 @@ protected:
     void OnMoved() override;
 
     /// A capsule about `center` along one of its own axes, scaled by the transform. `height` includes both caps.
-    Volume Capsule(float radius, float height, int axis = 1) const;
+    Volume Capsule(float radius, float height, Axis axis = Axis::Y) const;
 
     Vec3 center;  ///< In its object's space.
 
@@ -99,8 +99,6 @@ private:
 
 class CapsuleCollider final : public Collider {
 public:
-    enum class Axis { X, Y, Z };
-
     static void Describe(Type<CapsuleCollider>& type);
 
     Volume GetVolume() const override;

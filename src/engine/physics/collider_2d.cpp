@@ -23,8 +23,9 @@ void Collider2D::FixedUpdate() {
     }
     for (const Ref<Collider2D>& other : inside) {
         const bool stays = std::find(wereInside.begin(), wereInside.end(), other) != wereInside.end();
+        const auto notice = stays ? &TriggerListener2D::OnTriggerStay2D : &TriggerListener2D::OnTriggerEnter2D;
         Notify<TriggerListener2D>(GetObject(), [&](TriggerListener2D& listener) {
-            if (other) stays ? listener.OnTriggerStay2D(*other) : listener.OnTriggerEnter2D(*other);
+            if (other) (listener.*notice)(*other);
         });
     }
 }

@@ -7,7 +7,7 @@ namespace engine {
 void ColliderIndex::Update(Presence& presence) {
     if (std::exchange(presence.awaitsIndex, true)) return;
     layers[presence.layer].moved.push_back(&presence);
-    used.bits |= LayerMask::Only(presence.layer).bits;
+    used.Add(presence.layer);
 }
 
 void ColliderIndex::Remove(Presence& presence) {

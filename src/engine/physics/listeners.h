@@ -17,6 +17,7 @@ protected:
     ~TriggerListener() = default;
 };
 
+/// A touch, as one of its two sides sees it.
 struct Collision {
     Ref<Collider> collider;  ///< The other one.
     Vec3 point;

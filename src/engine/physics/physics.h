@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// Where a ray or a cast box has met a collider.
 struct RaycastHit {
     /// The body's transform, or the collider's when it has no body.
     Transform& GetTransform() const { return rigidbody ? rigidbody->GetTransform() : collider->GetTransform(); }

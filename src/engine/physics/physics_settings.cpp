@@ -11,8 +11,8 @@ PhysicsSettings PhysicsSettings::Load() {
     for (const Data& row : file["meets"].Members()) {
         const int layer = Blaming(row, [&] { return LayerIndex(row.Key()); });
         ForEachLayer(ReadAs<LayerMask>(row), [&](int other) {
-            settings.meets[layer].bits |= LayerMask::Only(other).bits;
-            settings.meets[other].bits |= LayerMask::Only(layer).bits;
+            settings.meets[layer].Add(other);
+            settings.meets[other].Add(layer);
         });
     }
     return settings;

@@ -41,10 +41,6 @@ float Damping(float drag) {
     return Smoothing(drag, 1);
 }
 
-int Depth(const Transform& transform) {
-    return transform.Parent() ? Depth(*transform.Parent()) + 1 : 0;
-}
-
 }  // namespace
 
 /// A dynamic body with all its solid colliders, or else a fixture: one collider that only its transform moves.
@@ -75,8 +71,8 @@ struct Proxy : btRigidBody {
     /// The part's shape, about the centre and along the axes of its volume.
     btCollisionShape* AddPart(Presence& part, const PhysicsSettings& settings) {
         parts.push_back(&part);
-        layers.bits |= LayerMask::Only(part.layer).bits;
-        meets.bits |= settings.meets[part.layer].bits;
+        layers.Add(part.layer);
+        meets.Add(settings.meets[part.layer]);
         setFriction(part.collider.Friction());
         // Bullet multiplies the two sides' values, so a fixture leaves the bounce to the body.
         setRestitution(part.simulated ? part.collider.Bounciness() : 1);
@@ -186,8 +182,11 @@ Simulation::Simulation(const PhysicsSettings& settings) : settings(settings), so
 Simulation::~Simulation() = default;
 
 void Simulation::Add(Presence& solid) {
-    if (!solid.simulated) return Moved(solid);
-    if (Mover* mover = MoverOf(solid.body)) Drop(mover->proxy);
+    if (!solid.simulated) {
+        Moved(solid);
+    } else if (Mover* mover = MoverOf(solid.body)) {
+        Drop(mover->proxy);
+    }
 }
 
 void Simulation::Moved(Presence& solid) {
@@ -200,7 +199,7 @@ void Simulation::Remove(Presence& solid) {
 }
 
 void Simulation::Add(Rigidbody& body) {
-    const int depth = Depth(body.GetTransform());
+    const int depth = body.GetTransform().Depth();
     movers.insert(std::ranges::upper_bound(movers, depth, {}, &Mover::depth), {&body, depth});
     // A joint that held on to its fixed place has to hold the body itself now.
     for (Link& link : links) {
@@ -255,7 +254,7 @@ void Simulation::Step(float seconds) {
     for (Mover& mover : movers) {
         if (!mover.proxy) BuildBody(mover);
         TakePushes(mover);
-        met.bits |= mover.proxy->meets.bits;
+        met.Add(mover.proxy->meets);
         mover.previous = mover.current;
     }
     for (Link& link : links) Connect(link);

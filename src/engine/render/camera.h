@@ -28,7 +28,6 @@ public:
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float Depth() const { return depth; }
     LayerMask Layers() const { return layers; }
-    void SetLayers(LayerMask value) { layers = value; }
     ClearMode Clear() const { return clear; }
     Color Background() const { return background; }
     /// It draws only where a widget shows it, not over the whole screen.

@@ -15,7 +15,6 @@ public:
     static void Describe(Type<Ribbon>& type);
 
     std::span<const Vec3> Positions() const { return positions; }
-    void SetColor(Color value) { color = value; }
     bool IsAdditive() const { return additive; }
     /// Adds triangles for `ParticleSheet`, in world space.
     void AppendTo(std::vector<FlatVertex>& vertices, Vec3 eye) const;
@@ -37,13 +36,13 @@ private:
     float lift = 0;      ///< Metres above its positions, to clear a floor.
 };
 
+/// A ribbon through points that content or code gives it.
 class LineRenderer final : public Ribbon {
 public:
     static void Describe(Type<LineRenderer>& type);
 
     int PositionCount() const { return static_cast<int>(positions.size()); }
     void SetPositionCount(int count) { positions.resize(count); }
-    void SetPosition(int index, Vec3 value) { positions.at(index) = value; }
     void SetPositions(std::span<const Vec3> values) { positions.assign(values.begin(), values.end()); }
 };
 

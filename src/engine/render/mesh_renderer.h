@@ -19,7 +19,6 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
     const Model* GetModel() const { return model; }
-    void SetModel(Ref<Model> value) { model = value; }
     /// The colour of the model's shapes that have none of their own.
     Color Paint() const { return paint; }
     void SetPaint(Color value) { paint = value; }

@@ -11,7 +11,6 @@ public:
     static void Describe(Type<Outline>& type);
 
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
     /// In thousandths of the screen's shorter side, close up; it thins with distance.
     float Width() const { return width; }
     std::span<const Ref<MeshRenderer>> Renderers() const { return renderers; }

@@ -20,24 +20,26 @@ public:
 
     void Run() {
         switch (shape.kind) {
-            case Shape::Kind::Box: return Box();
-            case Shape::Kind::Sphere: return Sphere();
-            case Shape::Kind::Capsule: return Capsule();
-            case Shape::Kind::Cone: return Cone();
-            case Shape::Kind::Torus: return Torus();
-            case Shape::Kind::Lathe: return Lathe(shape.outline);
-            case Shape::Kind::Prism: return Prism();
+            case Shape::Kind::Box: Box(); break;
+            case Shape::Kind::Sphere: Sphere(); break;
+            case Shape::Kind::Capsule: Capsule(); break;
+            case Shape::Kind::Cone: Cone(); break;
+            case Shape::Kind::Torus: Torus(); break;
+            case Shape::Kind::Lathe: Lathe(shape.outline); break;
+            case Shape::Kind::Prism: Prism(); break;
         }
     }
 
 private:
     /// Enough that a circle of this radius looks round from where it is usually seen. Always even.
     int SidesFor(float radius) const {
-        const int fine =
-            shape.sides > 0 ? shape.sides : std::clamp(RoundToInt(4 + 26 * std::sqrt(radius * scale)), 8, 48);
-        if (detail == Detail::Close) return (fine + 1) / 2 * 2 + kCloseSides;
-        const int coarse = std::max(fine / 2 + 1, radius * scale < kThinRadius ? 4 : 6);
-        return (detail == Detail::Fine ? fine + 1 : coarse) / 2 * 2;
+        const float metres = radius * scale;
+        const int fine = shape.sides > 0 ? shape.sides : std::clamp(RoundToInt(4 + 26 * std::sqrt(metres)), 8, 48);
+        const int even = (fine + 1) / 2 * 2;
+        if (detail == Detail::Close) return even + kCloseSides;
+        if (detail == Detail::Fine) return even;
+        const int halved = (fine / 2 + 1) / 2 * 2;
+        return std::max(halved, metres < kThinRadius ? 4 : 6);
     }
 
     /// The pieces in a rounded edge; none leaves it sharp.
@@ -90,8 +92,9 @@ private:
         for (int step = 0; step <= steps; ++step) {
             const float angle = Radians(shape.arc) * step / steps;
             out = {std::cos(angle), 0, std::sin(angle)};
-            for (const auto& [point, normal] : contour)
+            for (const auto& [point, normal] : contour) {
                 Vertex(out * point.x + kUp * point.y, out * normal.x + kUp * normal.y);
+            }
         }
         Grid(first, static_cast<int>(contour.size()));
         if (shape.arc >= 360) return;
@@ -100,7 +103,14 @@ private:
     }
 
     void Box() {
-        if (EdgeSteps() > 0) return RoundedBox(EdgeSteps());
+        if (EdgeSteps() > 0) {
+            RoundedBox(EdgeSteps());
+        } else {
+            SharpBox();
+        }
+    }
+
+    void SharpBox() {
         const Vec3 half = shape.size / 2.0f;
         for (int face = 0; face < 6; ++face) {
             Vec3 normal, across, up;
@@ -135,8 +145,9 @@ private:
             }
         }
         Grid(first, columns);
-        for (const int pole : {first, VertexCount() - columns})
+        for (const int pole : {first, VertexCount() - columns}) {
             Quad(pole, pole + quarter, pole + 2 * quarter, pole + 3 * quarter);
+        }
     }
 
     void Sphere() {

@@ -10,6 +10,7 @@ namespace engine {
 
 class Data;
 
+/// How a shape looks.
 struct Surface {
     std::optional<Color> color;  ///< Without one, it takes its renderer's paint.
     float shade = 1;             ///< Multiplies either.

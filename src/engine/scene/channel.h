@@ -87,6 +87,7 @@ private:
 /// The payload of a channel that has none: a handler that takes it makes a typed registration.
 struct Void {};
 
+/// A channel that only tells that something has happened.
 class VoidEvent final : public Channel<Void> {
 public:
     /// Counts as a raise with a payload, so both kinds of handler run.

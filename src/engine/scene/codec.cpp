@@ -61,7 +61,7 @@ void ReadValue(const Data& data, LayerMask& value) {
     value = kAllLayers;
     if (data.Is(Data::Kind::Text) && data.Text() == "Everything") return;
     value = {};
-    for (const Data& name : data.Items()) value.bits |= LayerMask::Only(ReadLayer(name)).bits;
+    for (const Data& name : data.Items()) value.Add(ReadLayer(name));
 }
 
 template <class T>

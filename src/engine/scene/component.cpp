@@ -97,8 +97,12 @@ void Component::Refresh() {
     }
     if (live == (active() && enabled)) return;
     live = !live;
-    if (live) Scheduler::Current().Enlist(*this);
-    Guard(this, [this] { live ? OnEnable() : OnDisable(); });
+    if (live) {
+        Scheduler::Current().Enlist(*this);
+        Guard(this, [this] { OnEnable(); });
+    } else {
+        Guard(this, [this] { OnDisable(); });
+    }
 }
 
 }  // namespace engine

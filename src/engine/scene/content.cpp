@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/object_loader.h"
 #include "engine/scene/object_path.h"
 #include "engine/scene/type_info.h"

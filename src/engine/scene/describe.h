@@ -3,6 +3,7 @@
 // For the source file of a component, an asset or a record: what `Describe` and `ENGINE_TYPE` need.
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
 

@@ -43,8 +43,7 @@ private:
 
         Pair(*original.transform, *copy.transform);
         for (const auto& component : original.Components().subspan(1)) {
-            std::unique_ptr<Component> twin(static_cast<Component*>(TypeOf(*component).create()));
-            Pair(*component, copy.Attach(std::move(twin)));
+            Pair(*component, copy.Attach(MakeAlike(*component)));
         }
         for (const Transform* child : original.transform->Children()) CopyShape(child->GetObject(), copy.transform);
     }
@@ -76,6 +75,10 @@ Component& Instantiate(const Component& original, const Placement& placement) {
     Cloner cloner;
     cloner.Clone(original.GetObject(), placement);
     return cloner.Counterpart(original);
+}
+
+std::unique_ptr<Component> MakeAlike(const Component& model) {
+    return std::unique_ptr<Component>(static_cast<Component*>(TypeOf(model).create()));
 }
 
 void CopyFields(const Component& from, Component& to) {

@@ -15,7 +15,7 @@ int LayerIndex(std::string_view name) {
 
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
-    for (const std::string_view name : names) mask.bits |= Only(LayerIndex(name)).bits;
+    for (const std::string_view name : names) mask.Add(LayerIndex(name));
     return mask;
 }
 

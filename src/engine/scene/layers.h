@@ -20,6 +20,8 @@ struct LayerMask {
     static constexpr LayerMask Only(int layer) { return {1u << layer}; }
 
     constexpr bool Has(int layer) const { return (bits >> layer) & 1; }
+    constexpr void Add(int layer) { bits |= Only(layer).bits; }
+    constexpr void Add(LayerMask other) { bits |= other.bits; }
     bool operator==(const LayerMask&) const = default;
 };
 

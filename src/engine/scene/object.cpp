@@ -10,6 +10,14 @@ namespace engine {
 
 ENGINE_TYPE(Object);
 
+namespace {
+
+void RefuseTemplate(const Object& victim) {
+    if (victim.IsTemplate()) throw std::logic_error(Format("the template {} cannot be destroyed", victim.Path()));
+}
+
+}  // namespace
+
 void Object::Describe(Type<Object>& type) {
     type.Operation("SetActive", &Object::SetActive);
 }
@@ -63,8 +71,9 @@ Component& Object::Add(std::unique_ptr<Component> component) {
 
 bool Object::Send(std::string_view operation, const Argument& argument) {
     bool heard = false;
-    for (std::size_t i = 0, count = components.size(); i < count; ++i)
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         heard |= components[i]->Invoke(operation, argument);
+    }
     return heard;
 }
 
@@ -163,7 +172,7 @@ void Object::AnnounceNewParent() {
 
 void Destroy(Ref<Object> object) {
     if (!object) return;
-    if (object->IsTemplate()) throw std::logic_error(Format("the template {} cannot be destroyed", object->Path()));
+    RefuseTemplate(*object);
     Scheduler::Current().Doom(*object);
 }
 
@@ -174,7 +183,8 @@ void Destroy(Ref<Component> component) {
 }
 
 void DestroyNow(Ref<Object> object) {
-    if (!object || object->IsTemplate()) return Destroy(object);
+    if (!object) return;
+    RefuseTemplate(*object);
     object->Destroying.Raise();
     if (!object) return;
     Object* roots[] = {object};

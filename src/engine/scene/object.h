@@ -32,7 +32,6 @@ public:
     /// The content path of the template that it was made from, if any.
     const std::string& TemplatePath() const { return templatePath; }
 
-    const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool HasTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }
@@ -136,6 +135,8 @@ T& Instantiate(const T& original, const Placement& placement = {}) {
     return static_cast<T&>(Instantiate(static_cast<const Component&>(original), placement));
 }
 
+/// A component of the same type as `model`, with its defaults and on no object yet.
+std::unique_ptr<Component> MakeAlike(const Component& model);
 /// Copies the listed fields between two components of one type.
 void CopyFields(const Component& from, Component& to);
 

@@ -23,7 +23,8 @@ void ApplyRect(const Data& description, RectTransform& rect) {
     if (description.Is(Data::Kind::Text)) {
         if (description.Text() != "fill") description.Fail("expected \"fill\" or a map");
         rect.SetAnchors(Vec2(0), Vec2(1));
-        return rect.SetOffsets({}, {});
+        rect.SetOffsets({}, {});
+        return;
     }
     for (const Data& member : description.Members()) {
         const std::string& key = member.Key();

@@ -6,12 +6,6 @@ namespace engine {
 
 namespace {
 
-std::string_view TakeStep(std::string_view& path) {
-    const std::string_view step = path.substr(0, path.find('/'));
-    path.remove_prefix(std::min(step.size() + 1, path.size()));
-    return step;
-}
-
 Transform* Walk(Transform* from, std::string_view path) {
     while (from && !path.empty()) {
         const std::string_view step = TakeStep(path);
@@ -45,6 +39,12 @@ Transform* SearchOutwards(Transform& start, std::string_view path) {
 }
 
 }  // namespace
+
+std::string_view TakeStep(std::string_view& path) {
+    const std::string_view step = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    return step;
+}
 
 Transform* FindBelow(const Transform& top, std::string_view path) {
     return SearchDown(top.Children(), path);

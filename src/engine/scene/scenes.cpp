@@ -125,8 +125,6 @@ void Scenes::RunDueOperations() {
 
 void Scenes::UnloadNow(Scene& scene) {
     EndObjects(scene);
-    Unloaded.Raise(scene);
-    EndObjects(scene);
     Scheduler::Current().FreeEnded();
     std::erase_if(loaded, [&](const auto& candidate) { return candidate.get() == &scene; });
 }

@@ -89,8 +89,6 @@ public:
 
     /// A scene's fields are set and its objects are in place, but none has been created yet.
     Event<Scene&> Assembled;
-    /// A scene's objects are gone.
-    Event<Scene&> Unloaded;
 
 private:
     friend class World;

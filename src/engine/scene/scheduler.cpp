@@ -6,7 +6,10 @@
 namespace engine {
 
 void Scheduler::Enlist(Component& component) {
-    if (!component.started) return starting.push_back(component);
+    if (!component.started) {
+        starting.push_back(component);
+        return;
+    }
     for (int tick = 0; tick < Component::kTickCount; ++tick) {
         if (component.wanted[tick] && !std::exchange(component.listed[tick], true)) ticking[tick].push_back(component);
     }

@@ -38,8 +38,9 @@ Argument ReadArgument(const Data& data) {
 
 Call ReadCall(const Data& data, Object* holder) {
     const auto items = data.Items();
-    if (items.size() < 2 || items.size() > 3)
+    if (items.size() < 2 || items.size() > 3) {
         data.Fail("expected [target, operation] or [target, operation, argument]");
+    }
     const auto target = ReadAs<Ref<Entity>>(items[0], holder);
     if (!target) items[0].Fail("a call needs a target");
 

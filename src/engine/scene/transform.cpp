@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/scene/object_path.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -88,8 +89,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform* Transform::Find(std::string_view path) {
     if (path.empty()) return this;
-    const std::string_view name = path.substr(0, path.find('/'));
-    path.remove_prefix(std::min(name.size() + 1, path.size()));
+    const std::string_view name = TakeStep(path);
     for (Transform* child : children) {
         if (child->GetObject().Name() == name) return child->Find(path);
     }

@@ -40,7 +40,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
     void SetUp(Vec3 direction) { SetRotation(FromToRotation(kUp, direction)); }
-    void LookAt(Vec3 point) { SetForward(point - Position()); }
     /// Turns about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * Euler(degrees)); }
 
@@ -51,6 +50,8 @@ public:
 
     Transform* Parent() const { return parent; }
     Transform& Root();
+    /// How many ancestors it has.
+    int Depth() const { return parent ? parent->Depth() + 1 : 0; }
     /// A child joins its parent's scene; a detached object stays in the scene that it was in.
     void SetParent(Transform* newParent, Keep keep = Keep::WorldPose);
     /// Also true for the transform itself.

@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -100,8 +101,9 @@ void TypeInfo::Copy(const void* from, void* to, const CopyMap& map) const {
 
 std::string TypeInfo::Write(const void* self) const {
     std::string json;
-    for (const auto& field : fields)
+    for (const auto& field : fields) {
         json += Format("{}\"{}\":{}", json.empty() ? "" : ",", field->name, field->Write(self));
+    }
     return '{' + json + '}';
 }
 

@@ -22,6 +22,7 @@ struct FieldInfo {
     std::function<void(Component&)> fillIn;  ///< Supplies the value when content gives none.
 };
 
+/// One operation that content can call by name.
 struct OperationInfo {
     std::string_view name;
     void (*check)(const Argument&);  ///< Throws for an argument of the wrong kind.

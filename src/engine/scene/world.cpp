@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"

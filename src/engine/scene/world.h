@@ -36,15 +36,14 @@ public:
     /// The dotted names of the component types whose `OnCreate` has run.
     std::set<std::string> CreatedTypes() const;
 
+    Event<float> SuspendedStep;  ///< With the real seconds that have passed.
+
 private:
     void Simulate();
     void RunFixedSteps();
 
     Statics statics;
     bool suspended = false;
-
-public:
-    Event<float> SuspendedStep;  ///< With the real seconds that have passed.
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct ServiceApp {
 
 enum class DependencyStatus { Available, Unavailable };
 
+/// Collects events about how the game is played.
 class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;

@@ -15,6 +15,7 @@ struct AdRevenue {
     TextMap details;
 };
 
+/// Learns what each installation earns from ads.
 class IAttributionService {
 public:
     virtual ~IAttributionService() = default;

@@ -13,6 +13,7 @@ public:
     float seconds = 0.05f;
 };
 
+/// The phone's vibration motor.
 class IHaptics {
 public:
     virtual ~IHaptics() = default;

@@ -11,6 +11,7 @@ namespace engine {
 enum class AdFormat { Interstitial, Rewarded, AppOpen, Banner };
 enum class BannerPosition { TopCenter, BottomCenter };
 
+/// What one showing of an ad has earned.
 struct PaidImpression {
     std::string unit;
     std::string placement;

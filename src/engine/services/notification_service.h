@@ -4,12 +4,14 @@
 
 namespace engine {
 
+/// A kind of reminder, which the player can switch off as a whole.
 struct NotificationChannel {
     std::string id;
     std::string name;
     int importance = 0;
 };
 
+/// A reminder that the device shows by itself, with the game closed.
 struct LocalNotification {
     std::string title;
     std::string text;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 namespace detail {

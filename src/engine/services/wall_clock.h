@@ -10,6 +10,7 @@ namespace engine {
 /// A date and time as the device's own clock shows it.
 using LocalTime = std::chrono::local_seconds;
 
+/// The date and time of day, which go on while the game is closed.
 class IWallClock {
 public:
     virtual ~IWallClock() = default;

@@ -142,8 +142,9 @@ void Preferences::Save() {
         changed = false;
         if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
     } catch (const std::system_error& error) {
-        if (!std::exchange(failing, true))
+        if (!std::exchange(failing, true)) {
             Log::Error("Progress is not saved, and will be tried again: {}", error.what());
+        }
         framesUntilRetry = kFramesBetweenRetries;
     }
 }

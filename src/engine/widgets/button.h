@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// A widget that raises `Clicked` when it is tapped.
 class Button : public Selectable {
 public:
     static void Describe(Type<Button>& type);

@@ -12,12 +12,6 @@ RectTransform* ActiveRect(Transform* child) {
     return child->GetObject().IsActiveSelf() ? dynamic_cast<RectTransform*>(child) : nullptr;
 }
 
-int DepthOf(const Component& component) {
-    int depth = 0;
-    for (const Transform* at = &component.GetTransform(); at; at = at->Parent()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 /// Applies the enabled rules once a frame, deepest first.
@@ -28,7 +22,7 @@ public:
 private:
     void Run() {
         order.clear();
-        for (LayoutRule* rule : All()) order.push_back({-DepthOf(*rule), rule->Stage(), order.size()});
+        for (LayoutRule* rule : All()) order.push_back({-rule->GetTransform().Depth(), rule->Stage(), order.size()});
         std::ranges::sort(order);
         for (const auto& [depth, stage, index] : order) All()[index]->LayOut();
     }

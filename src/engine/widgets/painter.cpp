@@ -36,7 +36,10 @@ void Painter::RoundedRect(const Rect& area, Rounding rounding, const Gradient& c
     if (size.x <= 0 || size.y <= 0) return;
     const float radius = std::min(std::max(rounding.radius, rounding.ring), std::min(size.x, size.y) / 2);
     Atlas& atlas = Atlas::Current();
-    if (radius <= 0) return Quad(area, {atlas.White(), atlas.White()}, color);
+    if (radius <= 0) {
+        Quad(area, {atlas.White(), atlas.White()}, color);
+        return;
+    }
 
     // Nine quads from one quarter disc: mirrored at the corners, and stretched between them.
     const Atlas::Cell& corner =

@@ -90,7 +90,10 @@ void PointerRouter::OnKey(std::string_view key) {
         const Hotkey* hotkey = target.rect->Get<Hotkey>();
         if (!hotkey || !hotkey->Matches(key)) continue;
         Selectable& button = hotkey->Require<Selectable>();
-        if (button.IsInteractable() && tree.Reach(target)) return button.Press();
+        if (button.IsInteractable() && tree.Reach(target)) {
+            button.Press();
+            return;
+        }
     }
 }
 

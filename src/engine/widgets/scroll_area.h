@@ -13,7 +13,6 @@ public:
 
     Ref<RectTransform> GetContent() const { return content; }
     /// Units a second.
-    Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 value) { velocity = value; }
 
     // One finger at a time owns it, and a repeated begin or end changes nothing.

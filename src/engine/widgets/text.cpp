@@ -37,7 +37,10 @@ Vec2 Text::PreferredSize() const {
 
 void Text::Paint(Painter& painter, const Rect& area) const {
     if (text.empty()) return;
-    if (fittedSize == 0 || fittedRoom != area.Size()) fittedSize = SizeToFit(fittedRoom = area.Size());
+    if (fittedSize == 0 || fittedRoom != area.Size()) {
+        fittedRoom = area.Size();
+        fittedSize = SizeToFit(fittedRoom);
+    }
 
     const TextBlock& fitted = Block(fittedRoom.x, fittedSize);
     const Vec2 share = Vec2(static_cast<int>(align) % 3, static_cast<int>(align) / 3) / 2.0f;

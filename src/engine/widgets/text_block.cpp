@@ -96,7 +96,8 @@ void TextBlock::BreakLines(float width) {
             widthBeforeWord = lineWidths.back();
         } else if (pen > width && wordStart > lineStart) {
             lineWidths.back() = widthBeforeWord;
-            startLine(i = wordStart);
+            i = wordStart;  // The word is set again, on the next line.
+            startLine(i);
         } else {
             lineWidths.back() = pen;
         }

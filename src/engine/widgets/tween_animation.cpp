@@ -70,14 +70,22 @@ const Tween& TweenAnimation::Built() {
 void TweenAnimation::Show(Vec3 value) {
     Transform& transform = GetTransform();
     switch (property) {
-        case TweenedProperty::Scale: return transform.SetLocalScale(value);
-        case TweenedProperty::Rotation: return transform.SetLocalEulerAngles(value);
+        case TweenedProperty::Scale: transform.SetLocalScale(value); break;
+        case TweenedProperty::Rotation: transform.SetLocalEulerAngles(value); break;
         case TweenedProperty::Position:
-            if (auto* rect = dynamic_cast<RectTransform*>(&transform)) return rect->SetAnchoredPosition(value);
-            return transform.SetLocalPosition(value);
+            if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+                rect->SetAnchoredPosition(value);
+            } else {
+                transform.SetLocalPosition(value);
+            }
+            break;
         case TweenedProperty::Alpha:
-            if (auto* group = Get<CanvasGroup>()) return group->SetAlpha(value.x);
-            return Require<Graphic>().SetAlpha(value.x);
+            if (auto* group = Get<CanvasGroup>()) {
+                group->SetAlpha(value.x);
+            } else {
+                Require<Graphic>().SetAlpha(value.x);
+            }
+            break;
     }
 }
 

@@ -21,6 +21,7 @@ struct Inherited {
     Vec3 shift;
 };
 
+/// One entry of the flattened tree: a graphic or a touch target.
 struct PlacedWidget {
     /// What is left of it inside its masks and the screen, in pixels; nothing when that is nothing.
     std::optional<Rect> ScreenArea() const;

@@ -10,7 +10,6 @@ class WorldText final : public Component, public Roster<WorldText> {
 public:
     static void Describe(Type<WorldText>& type);
 
-    const std::string& GetText() const { return text; }
     void SetText(std::string value);
 
     void Paint(Painter& painter, const Camera& camera) const;

@@ -33,8 +33,9 @@ void BindTexture(Unit unit, GLenum target, GLuint texture) {
 void SetSampling(GLenum target, GLint minFilter, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
         glTexParameteri(target, axis, wrap);
+    }
 }
 
 void SetAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset, GLuint divisor) {

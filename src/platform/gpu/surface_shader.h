@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/lighting.h"
 #include "platform/gpu/shadows.h"
 
 namespace platform {

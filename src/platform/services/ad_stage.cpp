@@ -58,8 +58,11 @@ void AdStage::Show(AdFormat format, Audience audience) {
     // Posted calls wait while an ad is up, so this has to be asked now as well as then.
     const bool busy = current.has_value();
     engine::Post(audience.owner, [=, this] {
-        if (busy || current || mode == AdMode::Fail) return audience.failed();
-        Open(format, audience);
+        if (busy || current || mode == AdMode::Fail) {
+            audience.failed();
+        } else {
+            Open(format, audience);
+        }
     });
 }
 

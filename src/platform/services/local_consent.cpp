@@ -13,7 +13,10 @@ void LocalConsent::Finish(engine::Owner owner, Done done) {
 }
 
 void LocalConsent::ShowFormIfRequired(engine::Owner owner, Done done) {
-    if (answer.has_value()) return Finish(owner, std::move(done));
+    if (answer.has_value()) {
+        Finish(owner, std::move(done));
+        return;
+    }
     answered.AddOnce(this, [owner, done = std::move(done)] { Finish(owner, done); });
     if (!form) OpenForm();
 }

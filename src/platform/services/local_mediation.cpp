@@ -20,7 +20,10 @@ constexpr float kBannerRetrySeconds = 10;
 }  // namespace
 
 void LocalMediation::Start() {
-    if (!hasKey) return engine::Log::Error("The mediation network cannot start without an SDK key");
+    if (!hasKey) {
+        engine::Log::Error("The mediation network cannot start without an SDK key");
+        return;
+    }
     engine::DelayedCall(this, kStartSeconds, [this] {
         started = true;
         Started.Raise();
@@ -106,7 +109,10 @@ void LocalMediation::HideBanner(std::string_view) {
 }
 
 void LocalMediation::RefreshBanner() {
-    if (!bannerWanted || !SlotOf(AdFormat::Banner).loaded) return banner.reset();
+    if (!bannerWanted || !SlotOf(AdFormat::Banner).loaded) {
+        banner.reset();
+        return;
+    }
     if (!banner) {
         banner.emplace(bannerPosition == engine::BannerPosition::TopCenter ? "services/top-banner" : "services/banner");
     }

@@ -11,7 +11,10 @@ public:
 
     void Load(const engine::AdRequest& request) override {
         engine::Post(this, [this, collapsible = request.extras.contains("collapsible")] {
-            if (!network.HasFill()) return LoadFailed.Raise();
+            if (!network.HasFill()) {
+                LoadFailed.Raise();
+                return;
+            }
             loaded = collapsible ? "services/collapsible-banner" : "services/wide-banner";
             Refresh();
             Loaded.Raise();
@@ -47,8 +50,11 @@ public:
             Paid.Raise(std::llround(AdStage::kNominalRevenue * 1e6));
         };
         const auto failed = [this] { Failed.Raise(); };
-        if (std::exchange(used, true)) return engine::Post(this, failed);
-        stage.Show(engine::AdFormat::AppOpen, {this, displayed, failed, [this](bool) { Closed.Raise(); }});
+        if (std::exchange(used, true)) {
+            engine::Post(this, failed);
+        } else {
+            stage.Show(engine::AdFormat::AppOpen, {this, displayed, failed, [this](bool) { Closed.Raise(); }});
+        }
     }
 
 private:

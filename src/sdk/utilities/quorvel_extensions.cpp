@@ -65,10 +65,4 @@ void SetLayerRecursively(Transform& transform, int layer) {
     for (Transform* child : transform.Children()) SetLayerRecursively(*child, layer);
 }
 
-Component& AddAlike(Object& destination, const Component& model) {
-    const TypeInfo* type = model.GetType();
-    if (!type || !type->create) throw std::logic_error(Format("{} has no ENGINE_TYPE to copy it by", model.Path()));
-    return destination.Add(std::unique_ptr<Component>(static_cast<Component*>(type->create())));
-}
-
 }  // namespace QuorvelExtensions

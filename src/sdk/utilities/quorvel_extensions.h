@@ -65,12 +65,9 @@ T* GetCopyOf(engine::Component& component, const T& source) {
     return static_cast<T*>(&component);
 }
 
-/// A new component of the same type as `model`.
-engine::Component& AddAlike(engine::Object& destination, const engine::Component& model);
-
 template <class T>
 T* CopyComponent(engine::Object& destination, const T* component) {
-    return component ? GetCopyOf(AddAlike(destination, *component), *component) : nullptr;
+    return component ? GetCopyOf(destination.Add(engine::MakeAlike(*component)), *component) : nullptr;
 }
 
 template <class List>
@@ -89,7 +86,10 @@ template <class T>
 T GetRandomAndRemove(std::vector<T>& list, bool retainOrder = false) {
     if (list.empty()) return T();
     auto drawn = list.begin() + RandomIndex(list);
-    if (!retainOrder) std::iter_swap(std::exchange(drawn, list.end() - 1), list.end() - 1);
+    if (!retainOrder) {
+        std::swap(*drawn, list.back());
+        drawn = list.end() - 1;
+    }
     T taken = std::move(*drawn);
     list.erase(drawn);
     return taken;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/content.h"
 #include "engine/scene/object.h"
 
@@ -65,8 +66,7 @@ private:
             Attribute().Name.empty() ? nullptr : engine::Content::Current().TryLoad<T>(Attribute().Name);
         if (!original) return nullptr;
         T& made = engine::Instantiate(*original);
-        const std::string typeName = engine::DottedName(typeid(T));
-        made.GetObject().SetName(typeName.substr(typeName.find_last_of('.') + 1));
+        made.GetObject().SetName(engine::ShortName(typeid(T)));
         return &made;
     }
 };

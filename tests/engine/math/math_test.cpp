@@ -17,7 +17,6 @@ TEST(Rotation, IsLeftHandedAndReadsBackItsAngles) {
     EXPECT_EQ(Angle(LookRotation({1, -1, 0}), Euler(45, 90, 0)), 0);
     EXPECT_LT(Distance(LookRotation(kUp) * kForward, kUp), 1e-5f);
     EXPECT_LT(Distance(FromToRotation(kUp, -kUp) * kUp, -kUp), 1e-5f);
-    EXPECT_NEAR(SignedAngle(kForward, -kRight, kUp), -90, 1e-3f);
 }
 
 TEST(Easing, MatchesTheCustomaryCurves) {

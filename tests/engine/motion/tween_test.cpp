@@ -33,7 +33,7 @@ TEST_F(Tweening, TakesItsStartWhenTheDelayEndsAndEasesOutWhileInactive) {
 
 TEST_F(Tweening, DiesWithItsTargetEvenInItsOwnCallback) {
     MoveX(1, 0.01f).OnUpdate(listener, [&] { DestroyNow(box->GetObject()); }).OnComplete(listener, Say('c'));
-    Sequence(listener).Append(MoveX(5, 0.1f)).AppendCallback(listener, Say('s'));
+    Sequence(listener).Append(MoveX(5, 0.1f)).Append(DelayedCall(listener, 0, Say('s')));
     DelayedCall(box, 0.1f, Say('d'));
     DelayedCall(nullptr, 0.2f, Say('n'));
     RunFor(1);
@@ -43,10 +43,10 @@ TEST_F(Tweening, DiesWithItsTargetEvenInItsOwnCallback) {
 TEST_F(Tweening, SequenceRunsEachCallbackOnceALoopEvenInLongFrames) {
     frameSeconds = 0.1f;
     Sequence(box)
-        .AppendCallback(listener, Say('a'))
+        .Append(DelayedCall(listener, 0, Say('a')))
         .Append(MoveX(1, 0.12f).OnComplete(listener, Say('b')))
         .Append(MoveX(3, 0.13f))
-        .AppendCallback(listener, Say('c'))
+        .Append(DelayedCall(listener, 0, Say('c')))
         .Loops(2)
         .OnComplete(listener, Say('!'));
     Step(3);
