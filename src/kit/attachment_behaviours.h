@@ -7,6 +7,7 @@
 
 namespace kit {
 
+/// A sight: what aiming does to the view, the spread and the weapon's pose.
 class ScopeBehaviour : public engine::Component {
 public:
     // The multipliers hold while aiming.
@@ -23,12 +24,14 @@ public:
     virtual void OnAimStop() = 0;
 };
 
+/// Says how many rounds a weapon holds.
 class MagazineBehaviour : public engine::Component {
 public:
     virtual int GetAmmunitionTotal() const = 0;
     virtual engine::Sprite* GetSprite() const = 0;
 };
 
+/// Gives a weapon's shots their sound and their flash.
 class MuzzleBehaviour : public engine::Component {
 public:
     /// Where shots come out.
@@ -43,6 +46,7 @@ public:
     virtual void Effect() = 0;
 };
 
+/// A beam that shows where the weapon points.
 class LaserBehaviour : public engine::Component {
 public:
     virtual engine::Sprite* GetSprite() const = 0;
@@ -54,6 +58,7 @@ public:
     virtual void Hide() = 0;
 };
 
+/// Only for show.
 class GripBehaviour : public engine::Component {
 public:
     virtual engine::Sprite* GetSprite() const = 0;

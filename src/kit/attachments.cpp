@@ -134,8 +134,10 @@ public:
 private:
     void LateUpdate() override {
         const CharacterBehaviour* holder = GetInParents<CharacterBehaviour>();
-        if (!holder || (turnOffWhileRunning && holder->IsRunning()) || (turnOffWhileAiming && holder->IsAiming()))
-            return Hide();
+        if (!holder || (turnOffWhileRunning && holder->IsRunning()) || (turnOffWhileAiming && holder->IsAiming())) {
+            Hide();
+            return;
+        }
         Reapply();
         const auto hit = Physics::Raycast({beam->Position(), beam->Forward()}, range, kDefaultLayer, Triggers::Ignore);
         beam->SetLocalScale({1, 1, hit ? hit->distance : range});

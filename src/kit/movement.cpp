@@ -58,10 +58,10 @@ void Movement::OnDisable() {
 Vec3 Movement::WantedVelocity() const {
     const Vec2 input = ClampLength(character->GetInputMovement(), 1);
     const Vec3 heading(input.x * multiplierSideways, 0, input.y * (input.y < 0 ? multiplierBackwards : 1));
-    float speed = character->IsRunning()  ? speedRunning
-                  : crouching             ? speedCrouching
-                  : character->IsAiming() ? speedAiming
-                                          : speedWalking;
+    float speed = speedWalking;
+    if (character->IsAiming()) speed = speedAiming;
+    if (crouching) speed = speedCrouching;
+    if (character->IsRunning()) speed = speedRunning;
     if (const WeaponBehaviour* weapon = character->HeldWeapon()) speed *= weapon->GetMultiplierMovementSpeed();
     return Flat(GetTransform().TransformDirection(heading)) * speed * character->GetMovementBoostMultiplier();
 }

@@ -47,9 +47,8 @@ private:
 
         Vec3 wantedAngles =
             scope ? scope->GetOffsetAimingRotation() : kForward * -lean * character->GetInputMovement().x;
-        Vec3 wantedOffset = scope                            ? scope->GetOffsetAimingLocation()
-                            : Device::Current().IsPortrait() ? portraitOffset
-                                                             : Vec3();
+        const Vec3 hip = Device::Current().IsPortrait() ? portraitOffset : Vec3();
+        Vec3 wantedOffset = scope ? scope->GetOffsetAimingLocation() : hip;
         if (movement) wantedOffset.y -= std::clamp(movement->GetVelocity().y * jump, -kMostFloat, kMostFloat);
 
         const float share = Smoothing(sharpness, seconds);

@@ -31,7 +31,10 @@ engine::Ref<AdManager> AdManager::Instance() {
 }
 
 void AdManager::OnCreate() {
-    if (Instance()) return engine::Destroy(GetObject());
+    if (Instance()) {
+        engine::Destroy(GetObject());
+        return;
+    }
     engine::Static<Live>().manager = this;
     GetObject().KeepAcrossScenes();
 

@@ -105,5 +105,7 @@ private:
 
 /// How the game asks for a rewarded ad: logged, and skipped when there is no ad manager.
 void RequestReward(engine::Owner owner, std::string placement, std::function<void()> onRewarded);
+/// The same for an interstitial, whose outcome nobody waits for.
+void RequestInterstitial(std::string placement);
 
 }  // namespace Quorvel

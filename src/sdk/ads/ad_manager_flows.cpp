@@ -145,4 +145,8 @@ void RequestReward(engine::Owner owner, std::string placement, std::function<voi
     }
 }
 
+void RequestInterstitial(std::string placement) {
+    if (AdManager* manager = AdManager::Instance()) manager->ShowInterstitial(std::move(placement));
+}
+
 }  // namespace Quorvel

@@ -7,6 +7,7 @@
 
 namespace Quorvel {
 
+/// Tells the ad flows which level to log an ad under.
 class ILevelData {
 public:
     virtual ~ILevelData() = default;

@@ -32,8 +32,11 @@ void SecondNetworkController::RequestConsent(std::function<void(bool)> onAnswer)
         if (onAnswer) onAnswer(!error && Consent().Answer().value_or(true));
     };
     Consent().UpdateInformation(this, [this, finish](const std::optional<std::string>& error) {
-        if (error) return finish(error);
-        Consent().ShowFormIfRequired(this, finish);
+        if (error) {
+            finish(error);
+        } else {
+            Consent().ShowFormIfRequired(this, finish);
+        }
     });
 }
 

@@ -44,6 +44,7 @@ struct ImpressionData {
     std::string AdPlatform;   ///< The mediation platform.
 };
 
+/// Takes the reports of what ads have earned.
 class IAnalyticsRevenue {
 public:
     virtual ~IAnalyticsRevenue() = default;

@@ -92,7 +92,10 @@ void AnalyticInterstitialTracker::Start() {
 }
 
 void AnalyticsSessionTimeTracker::OnCreate() {
-    if (kSessionTime.IsLogged()) return engine::Destroy(this);
+    if (kSessionTime.IsLogged()) {
+        engine::Destroy(this);
+        return;
+    }
     countedUntil = engine::Time::UnscaledNow();
     engine::Device::Current().BackgroundChanged.Add(this, &AnalyticsSessionTimeTracker::OnBackgroundChanged);
 }
@@ -104,7 +107,10 @@ void AnalyticsSessionTimeTracker::OnBackgroundChanged(bool inBackground) {
 }
 
 void AnalyticDayTracker::Start() {
-    if (kDays.IsLogged()) return engine::Destroy(this);
+    if (kDays.IsLogged()) {
+        engine::Destroy(this);
+        return;
+    }
     const engine::LocalTime today = engine::Midnight(engine::LocalNow());
     const bool isNewDay = today > LastPlayedDay();
     SetLastPlayedDay(today);
@@ -117,8 +123,11 @@ bool AnalyticsLevelTracker::IsRecorded() {
 
 void AnalyticsLevelTracker::TrackNewLevel() {
     if (IsRecorded()) return;
-    if (kLevels.IsLogged()) return RecordLevels();
-    kLevels.Count(&engine::Static<LevelRecord>(), 1);
+    if (kLevels.IsLogged()) {
+        RecordLevels();
+    } else {
+        kLevels.Count(&engine::Static<LevelRecord>(), 1);
+    }
 }
 
 }  // namespace Quorvel

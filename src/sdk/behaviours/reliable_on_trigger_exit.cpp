@@ -14,7 +14,10 @@ void ReliableOnTriggerExit::NotifyTriggerEnter(engine::Collider& collider, engin
         watcher->thisCollider = collider;
     }
     for (const Waiting& waiting : watcher->waitingForOnTriggerExit) {
-        if (waiting.caller == &caller) return watcher->Call(waiting);
+        if (waiting.caller == &caller) {
+            watcher->Call(waiting);
+            return;
+        }
     }
     watcher->waitingForOnTriggerExit.push_back({caller, std::move(onExit)});
     watcher->SetEnabled(true);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/motion/tween.h"
 #include "engine/widgets/button.h"
 #include "sdk/connectivity/ui.h"
+#include "sdk/utilities/popup_motion.h"
 
 namespace Quorvel {
 
@@ -21,17 +21,12 @@ private:
     void OnDisable() override { Close(); }
 
     void Initialize();
-    void FadeBackground(float alpha, engine::Ease ease) const;
-    engine::Tween ScaleContainer(float scale, engine::Ease ease) const;
 
     bool initialClose = false;
     engine::Ref<engine::Button> background;    ///< Optional. A tap on it closes the popup.
     engine::Ref<engine::Transform> container;  ///< Optional.
 
-    float initialFade = 0;
-    float initialSize = 1;
-    bool initialized = false;
-    bool isClosing = false;
+    PopupMotion motion;
 };
 
 }  // namespace Quorvel

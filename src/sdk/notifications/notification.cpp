@@ -46,7 +46,10 @@ void Notification::Describe(engine::Type<Notification>& type) {
 void Notification::SendNotification() {
     channel = {channelId, channelName, kDefaultImportance};
     const Data entry = GetRandom(data);
-    if (entry.contents.empty()) return engine::Log::Warning("{}: a notification without a text is skipped", Path());
+    if (entry.contents.empty()) {
+        engine::Log::Warning("{}: a notification without a text is skipped", Path());
+        return;
+    }
     Schedule({.title = entry.title,
               .text = GetRandom(entry.contents),
               .smallIcon = "icon_small",
@@ -60,7 +63,10 @@ void Notification::Schedule(const engine::LocalNotification& notification) const
     using Status = engine::NotificationStatus;
     auto& system = engine::Service<engine::INotificationService>();
     const Status status = system.ApiLevel() < kStatusApiLevel ? Status::Unknown : system.Status(id);
-    if (status == Status::Scheduled) return system.UpdateScheduled(id, notification, channel.id);
+    if (status == Status::Scheduled) {
+        system.UpdateScheduled(id, notification, channel.id);
+        return;
+    }
     if (status == Status::Delivered) system.Cancel(id);
     system.Send(id, notification, channel.id);
 }

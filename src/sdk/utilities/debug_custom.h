@@ -35,8 +35,9 @@ void LogError(const Content& content, const Context& context) {
 
 inline void LogEvent(std::string_view content, const std::vector<std::pair<std::string, std::string>>& parameters) {
     std::string pairs;
-    for (const auto& [key, value] : parameters)
+    for (const auto& [key, value] : parameters) {
         pairs += engine::Format("{}[{}, {}]", pairs.empty() ? "" : " --- ", key, value);
+    }
     engine::Log::Info("{0} | params: {1}", content, pairs);
 }
 

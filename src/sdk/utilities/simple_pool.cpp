@@ -77,9 +77,13 @@ Object& Spawn(const Object& original, Vec3 position, Quat rotation, bool isActiv
 void Despawn(Ref<Object> object) {
     if (!object) return;
     const PoolMember* member = object->Get<PoolMember>();
-    if (!member) return Destroy(object);
-    // A pool that has been forgotten has no queue to take it, but it was never the pool's to destroy.
-    member->myPool ? member->myPool->Despawn(*object) : object->SetActive(false);
+    if (!member) {
+        Destroy(object);
+    } else if (member->myPool) {
+        member->myPool->Despawn(*object);
+    } else {
+        object->SetActive(false);  // A forgotten pool has no queue to take it, but it was never the pool's to destroy.
+    }
 }
 
 std::vector<Object*> Preload(const Object& original, int qty) {

@@ -9,6 +9,7 @@ namespace SimplePool {
 
 inline constexpr int DEFAULT_POOL_SIZE = 3;
 
+/// The idle copies of one template.
 class Pool final : public engine::Tracked {
 public:
     Pool(const engine::Object& original, int capacity);

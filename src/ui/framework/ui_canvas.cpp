@@ -20,23 +20,32 @@ void UICanvas::Describe(engine::Type<UICanvas>& type) {
 void UICanvas::Open() {
     if (isOpened == true) return;
     SetShown(true);
-    if (transition) {
-        const auto finish = ShowLater(true);
-        skipTransition ? transition->QuickOpen(finish) : transition->Open(finish);
+    if (transition && skipTransition) {
+        transition->QuickOpen(ShowLater(true));
+    } else if (transition) {
+        transition->Open(ShowLater(true));
     }
     skipTransition = false;
 }
 
 void UICanvas::Close() {
     if (isOpened == false) return;
-    if (!transition) return SetShown(false);
-    const auto finish = ShowLater(false);
-    skipTransition ? transition->QuickClose(finish) : transition->Close(finish);
+    if (!transition) {
+        SetShown(false);
+    } else if (skipTransition) {
+        transition->QuickClose(ShowLater(false));
+    } else {
+        transition->Close(ShowLater(false));
+    }
 }
 
 void UICanvas::OnCreate() {
     skipTransition = true;
-    initialClose ? Close() : Open();
+    if (initialClose) {
+        Close();
+    } else {
+        Open();
+    }
     skipTransition = false;
     if (openEvent) openEvent->Register(this, &UICanvas::Open);
     if (closeEvent) closeEvent->Register(this, &UICanvas::Close);

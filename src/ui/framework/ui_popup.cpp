@@ -1,11 +1,8 @@
 #include "ui/framework/ui_popup.h"
 
 #include "engine/scene/describe.h"
-#include "ui/framework/popup_tweens.h"
 
 namespace Tidewrack {
-
-using engine::Ease;
 
 ENGINE_TYPE(UIPopup);
 
@@ -18,32 +15,19 @@ void UIPopup::Describe(engine::Type<UIPopup>& type) {
 }
 
 void UIPopup::Initialize() {
-    if (std::exchange(initialized, true)) return;
-    if (background) {
-        engine::Image& image = background->Require<engine::Image>();
-        initialFade = image.Alpha();
-        background->Clicked.Add(this, &UIPopup::Close);
-        image.SetAlpha(0);
-    }
-    if (container) {
-        initialSize = container->LocalScale().x;
-        container->SetLocalScale(0);
-    }
+    if (motion.IsInitialized()) return;
+    motion.Initialize(background ? &background->Require<engine::Image>() : nullptr, container);
+    if (background) background->Clicked.Add(this, &UIPopup::Close);
 }
 
 void UIPopup::Open() {
-    isClosing = false;
     Initialize();
     UICanvas::Open();
-    if (background) FadeBackdrop(background->Require<engine::Image>(), initialFade, fadeInTime, Ease::OutQuad);
-    if (container) ScaleBox(*container, initialSize, fadeInTime, Ease::OutBack);
+    motion.Open(fadeInTime);
 }
 
 void UIPopup::Close() {
-    if (std::exchange(isClosing, true)) return;
-    if (background) FadeBackdrop(background->Require<engine::Image>(), 0, fadeOutTime, Ease::InQuad);
-    if (!container) return UICanvas::Close();
-    ScaleBox(*container, 0, fadeOutTime, Ease::InBack).OnComplete(this, [this] { UICanvas::Close(); });
+    motion.Close(fadeOutTime, this, [this] { UICanvas::Close(); });
 }
 
 void UIPopup::OnCreate() {

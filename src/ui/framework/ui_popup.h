@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/button.h"
+#include "sdk/utilities/popup_motion.h"
 #include "ui/framework/ui_canvas.h"
 
 namespace Tidewrack {
@@ -24,10 +25,7 @@ private:
     float fadeInTime = 0.3f;
     float fadeOutTime = 0.3f;
 
-    bool initialized = false;
-    float initialFade = 0;
-    float initialSize = 0;
-    bool isClosing = false;  ///< From a `Close` until the next `Open`.
+    Quorvel::PopupMotion motion;
 };
 
 }  // namespace Tidewrack

@@ -36,8 +36,11 @@ void UIInGame::Open() {
 
 void UIInGame::Close() {
     KillTweens(canvasGroup);
-    if (canvasGroup->Alpha() == 0) return UIScreen::Close();
-    TweenAlpha(canvasGroup, 0, kFadeSeconds).OnComplete(this, [this] { UIScreen::Close(); });
+    if (canvasGroup->Alpha() == 0) {
+        UIScreen::Close();
+    } else {
+        TweenAlpha(canvasGroup, 0, kFadeSeconds).OnComplete(this, [this] { UIScreen::Close(); });
+    }
 }
 
 }  // namespace Tidewrack::InGame

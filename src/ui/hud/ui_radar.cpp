@@ -73,9 +73,11 @@ void UIRadar::LateUpdate() {
 }
 
 void UIRadar::Plot(Ref<Character> monster) {
-    if (!monster) return Release(monster);
-    const Vec3 offset = monster->GetTransform().Position() - player->GetTransform().Position();
-    if (SqrLength(Flat(offset)) > sqrRadius) return Release(monster);
+    const Vec3 offset = monster ? monster->GetTransform().Position() - player->GetTransform().Position() : Vec3();
+    if (!monster || SqrLength(Flat(offset)) > sqrRadius) {
+        Release(monster);
+        return;
+    }
 
     Image& dot = DotOf(monster);
     const Vec2 heading =
@@ -119,7 +121,11 @@ void UIRadar::ReturnDot(Ref<Image> dot) {
     if (!dot) return;
     KillTweens(dot);
     dot->GetObject().SetActive(false);
-    idleDots.size() < kMostIdleDots ? idleDots.push_back(dot) : Destroy(dot->GetObject());
+    if (idleDots.size() < kMostIdleDots) {
+        idleDots.push_back(dot);
+    } else {
+        Destroy(dot->GetObject());
+    }
 }
 
 }  // namespace Tidewrack::Scripts::UI::InGame

@@ -19,7 +19,10 @@ void UiWeaponInfo::OnCreate() {
 void UiWeaponInfo::LateUpdate() {
     if (!shooter) return;
     const kit::WeaponBehaviour* weapon = shooter->GetInventory()->GetEquipped();
-    if (!weapon) return txt->SetText("");
+    if (!weapon) {
+        txt->SetText("");
+        return;
+    }
     try {
         txt->SetFormatted("{}/{}", weapon->GetAmmunitionCurrent(), weapon->GetAmmunitionTotal());
     } catch (const std::exception&) {

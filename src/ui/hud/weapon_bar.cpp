@@ -93,7 +93,13 @@ WeaponBarItem& WeaponBar::CreateAndAddItem() {
 }
 
 void WeaponBar::Activate(kit::WeaponBehaviour& weapon) {
-    for (WeaponBarItem* item : items) item->WeaponBehaviour() == &weapon ? item->Activate() : item->Deactivate();
+    for (WeaponBarItem* item : items) {
+        if (item->WeaponBehaviour() == &weapon) {
+            item->Activate();
+        } else {
+            item->Deactivate();
+        }
+    }
 }
 
 }  // namespace Quorvel::Skitterden

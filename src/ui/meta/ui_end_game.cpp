@@ -47,7 +47,7 @@ void UIEndGame::OnNoAd() {
 }
 
 void UIEndGame::ContinueAfterInterstitial() {
-    if (Quorvel::AdManager* ads = Quorvel::AdManager::Instance()) ads->ShowInterstitial(InterstitialPlacement());
+    Quorvel::RequestInterstitial(InterstitialPlacement());
     LoadNextLevel();
 }
 

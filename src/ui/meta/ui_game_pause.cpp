@@ -34,7 +34,7 @@ void UIGamePause::Close() {
 }
 
 void UIGamePause::OnExitGame() {
-    if (Quorvel::AdManager* ads = Quorvel::AdManager::Instance()) ads->ShowInterstitial("game_pause_reload");
+    Quorvel::RequestInterstitial("game_pause_reload");
     reloadEvent->Raise();
     Close();
 }

@@ -9,8 +9,11 @@ ENGINE_TYPE(UITutorial);
 
 void UITutorial::Open() {
     UIPopup::Open();
-    if (!PlayerData::IsFirstTime()) return Close();
-    PlayerData::SetIsFirstTime(false);
+    if (!PlayerData::IsFirstTime()) {
+        Close();
+    } else {
+        PlayerData::SetIsFirstTime(false);
+    }
 }
 
 }  // namespace Tidewrack

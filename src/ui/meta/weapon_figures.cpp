@@ -1,8 +1,7 @@
 #include "ui/meta/weapon_figures.h"
 
-#include <algorithm>
-
 #include "kit/attachment_behaviours.h"
+#include "sdk/analytics/analytics.h"
 
 namespace WeaponFigures {
 
@@ -25,9 +24,7 @@ int UpgradePrice(const WeaponData& entry) {
 }
 
 std::string UnderscoredName(const WeaponData& entry) {
-    std::string name = entry.WeaponBehaviour().WeaponName();
-    std::ranges::replace(name, ' ', '_');
-    return name;
+    return Quorvel::Analytics::ReplaceBlanks(entry.WeaponBehaviour().WeaponName());
 }
 
 }  // namespace WeaponFigures

@@ -1,14 +1,12 @@
 #include "ui/meta/ad_break/ads_popup_ingame.h"
 
+#include "engine/motion/transform_tweens.h"
 #include "engine/scene/describe.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/utilities/quorvel_extensions.h"
-#include "ui/framework/popup_tweens.h"
 
 namespace Tidewrack {
 namespace {
-
-using engine::Ease;
 
 constexpr float kOpenSeconds = 1;
 constexpr float kCloseSeconds = 0.3f;
@@ -33,15 +31,7 @@ void AdsPopupIngame::Describe(engine::Type<AdsPopupIngame>& type) {
 }
 
 void AdsPopupIngame::Initialize() {
-    if (std::exchange(initialized, true)) return;
-    if (turnOffBackGround) {
-        initialFade = turnOffBackGround->Alpha();
-        turnOffBackGround->SetAlpha(0);
-    }
-    if (container) {
-        initialSize = container->LocalScale().x;
-        container->SetLocalScale(0);
-    }
+    if (!motion.IsInitialized()) motion.Initialize(turnOffBackGround, container);
 }
 
 void AdsPopupIngame::SetUp() {
@@ -65,14 +55,10 @@ void AdsPopupIngame::SetUpReward() {
 }
 
 void AdsPopupIngame::Open() {
-    isClosing = false;
     Initialize();
     UICanvas::Open();
-    if (turnOffBackGround) FadeBackdrop(*turnOffBackGround, initialFade, kOpenSeconds, Ease::OutQuad);
-    if (container) {
-        container->SetLocalScale(0);
-        ScaleBox(*container, initialSize, kOpenSeconds, Ease::OutBack);
-    }
+    if (container) container->SetLocalScale(0);
+    motion.Open(kOpenSeconds);
     engine::KillTweens(btnReward->GetTransform());
     btnReward->GetTransform().SetLocalScale(1);
     canShowInter = true;
@@ -81,7 +67,8 @@ void AdsPopupIngame::Open() {
 }
 
 void AdsPopupIngame::Close() {
-    FadeOut();
+    Initialize();  // `CreateCanvas` may close it before its own start.
+    motion.Close(kCloseSeconds, this, [this] { UICanvas::Close(); });
     resumeEvent->Raise();
 }
 
@@ -96,7 +83,7 @@ void AdsPopupIngame::OnGetReward() {
 void AdsPopupIngame::OnClickBtnNothanks() {
     if (canShowInter) {
         engine::Log::Info("Show ads in game");
-        if (const auto ads = Quorvel::AdManager::Instance()) ads->ShowInterstitial("break_time");
+        Quorvel::RequestInterstitial("break_time");
     }
     Close();
 }
@@ -118,13 +105,6 @@ void AdsPopupIngame::OnReelStopped(int index) {
     currentGunPrefab = gunPrefabs.at(index);
     gunName->SetText(currentGunPrefab->WeaponName());
     gunName->GetObject().SetActive(true);
-}
-
-void AdsPopupIngame::FadeOut() {
-    if (std::exchange(isClosing, true)) return;
-    if (turnOffBackGround) FadeBackdrop(*turnOffBackGround, 0, kCloseSeconds, Ease::InQuad);
-    if (!container) return UICanvas::Close();
-    ScaleBox(*container, 0, kCloseSeconds, Ease::InBack).OnComplete(this, [this] { UICanvas::Close(); });
 }
 
 }  // namespace Tidewrack

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "gameplay/combat/characters/shooter.h"
+#include "sdk/utilities/popup_motion.h"
 #include "ui/framework/ui_canvas.h"
 #include "ui/meta/ad_break/reward_wheel.h"
 #include "ui/meta/ad_break/reward_wheel_item.h"
@@ -40,7 +41,6 @@ private:
     void OnCreate() override;
     void Start() override;
     void OnReelStopped(int index);
-    void FadeOut();
 
     engine::Ref<engine::AnyChannel> pauseEvent;
     engine::Ref<engine::AnyChannel> resumeEvent;
@@ -58,10 +58,7 @@ private:
     std::vector<engine::Ref<Corvale::Hushnook::RewardWheelItem>> rewardWheelItems;
     engine::Ref<WeaponBattleRoyale> currentGunPrefab;
     bool canShowInter = false;  ///< Until a weapon has been claimed in this opening.
-    bool initialized = false;
-    float initialFade = 0;
-    float initialSize = 0;
-    bool isClosing = false;
+    Quorvel::PopupMotion motion;
 };
 
 }  // namespace Tidewrack

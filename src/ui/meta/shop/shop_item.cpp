@@ -49,14 +49,18 @@ void ShopItem::UpdateButtonsState() {
     iconWeaponUnlock->GetObject().SetActive(isWeaponBought);
 
     const int coins = PlayerData::Coin();
-    if (!isWeaponBought) {
-        coins < weaponData->Price() ? SetBuyByADS() : SetBuyByCoins();
+    if (!isWeaponBought && coins < weaponData->Price()) {
+        SetBuyByADS();
+    } else if (!isWeaponBought) {
+        SetBuyByCoins();
     } else if (weaponData->IsReachedMaxLevel()) {
         DeactivateButtons();
         SetWeaponUpgrade();
         txtMaxLevel->GetObject().SetActive(true);
+    } else if (static_cast<float>(coins) < weaponData->PriceUpgrade().Value()) {
+        SetUpgradeByADS();
     } else {
-        weaponData->PriceUpgrade().Value() > static_cast<float>(coins) ? SetUpgradeByADS() : SetUpgradeByCoin();
+        SetUpgradeByCoin();
     }
 }
 
@@ -83,9 +87,20 @@ void ShopItem::SetWeaponUpgrade() {
     txtUpgrade->SetFormatted("{}", WeaponFigures::UpgradePrice(*weaponData));
 }
 
+void ShopItem::ShowInformationInOffer() {
+    if (isWeaponBought) {
+        UpgradeWeapon();
+    } else {
+        BuyWeapon();
+    }
+}
+
 void ShopItem::BuyWeapon() {
     // It may have been bought elsewhere since the card last looked.
-    if (weaponData->IsUnlocked()) return UpdateButtonsState();
+    if (weaponData->IsUnlocked()) {
+        UpdateButtonsState();
+        return;
+    }
     Pay(*imgBuyAds, weaponData->Price(), "buy_weapon_" + weaponData->WeaponBehaviour().WeaponName(), [this] {
         dataWeaponSo->UnlockWeapon(weaponData->WeaponBehaviour());
         UpdateButtonsState();

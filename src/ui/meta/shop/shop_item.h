@@ -25,7 +25,8 @@ public:
     /// Shows the upgraded figures, and the price of the next upgrade.
     void SetWeaponUpgrade();
 
-    void ShowInformationInOffer() { isWeaponBought ? UpgradeWeapon() : BuyWeapon(); }
+    /// What its button does.
+    void ShowInformationInOffer();
     void BuyWeapon();
     void UpgradeWeapon();
 

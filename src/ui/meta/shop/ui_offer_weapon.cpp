@@ -42,7 +42,10 @@ void UiOfferWeapon::ShowInformation(engine::Ref<engine::Sprite> spriteWeapon, co
 }
 
 void UiOfferWeapon::HandleBuy() {
-    if (weaponData->IsUnlocked()) return ShowPrice();
+    if (weaponData->IsUnlocked()) {
+        ShowPrice();
+        return;
+    }
     const std::string reason = "buy_" + WeaponFigures::UnderscoredName(*weaponData);
     if (coinHandler->AddCoin(-weaponData->Price(), &buyWeapon->GetTransform(), reason)) {
         dataWeaponSo->UnlockWeapon(weaponData->WeaponBehaviour());
