@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "gameplay/flow/level_loader.h"
+#include "gameplay/progress/game_encryption_key_initializer.h"
 #include "gameplay/progress/player_data.h"
 
 namespace app {
@@ -35,6 +36,7 @@ Application::Application(const Options& options, std::shared_ptr<IWallClock> clo
     Device::Current().SetScreenSize(options.screenSize);
     Settings::Current().Open(profile.Path());
     Preferences::Current().Open(profile.Path());
+    GameEncryptionKeyInitializer::Initialize();
     Service<IHaptics>().SetEnabled(PlayerData::Setting::Vibration());
     if (!options.scene.empty()) {
         Content::Current().Require("scenes/" + options.scene);
@@ -47,7 +49,8 @@ void Application::Start() {
     Scenes& scenes = Scenes::Current();
     scenes.LoadNow(options.bare ? options.scene : scenes.BuildList().at(0));
 
-    // A phone may end a game in the background without a word.
+    // A phone may end a game in the background without a word. This handler comes after the first scene's, so that what
+// they store is saved too.
     Device::Current().BackgroundChanged.Add(&Preferences::Current(), [] {
         Input::Current().ReleaseAll();
         Preferences::Current().Save();

@@ -12,6 +12,7 @@
 
 namespace app {
 
+/// What a run is started with.
 struct Options {
     std::string profile;
     std::string content = std::string(engine::ProjectFolder()) + "/content";

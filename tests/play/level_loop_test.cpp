@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/storage/preferences.h"
 #include "gameplay/progress/player_data.h"
 #include "support/play_test.h"
 
@@ -103,6 +104,11 @@ TEST_F(LevelLoop, GoesFromTheSplashThroughTwoLevelsAndIsThereAfterARestart) {
     Do("enter");
     EXPECT_TRUE(IsIn("level-3"));
     EXPECT_EQ(Coins(), after);
+}
+
+TEST_F(LevelLoop, ThePreferencesHaveTheirKeyFromTheStart) {
+    Launch();
+    EXPECT_TRUE(engine::Preferences::Current().CustomKey().has_value());
 }
 
 TEST_F(LevelLoop, BothLevelsCanBeWonWhenNoAdEverFills) {
