@@ -50,7 +50,7 @@ void Application::Start() {
     scenes.LoadNow(options.bare ? options.scene : scenes.BuildList().at(0));
 
     // A phone may end a game in the background without a word. This handler comes after the first scene's, so that what
-// they store is saved too.
+    // they store is saved too.
     Device::Current().BackgroundChanged.Add(&Preferences::Current(), [] {
         Input::Current().ReleaseAll();
         Preferences::Current().Save();

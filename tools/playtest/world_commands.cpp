@@ -1,6 +1,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/type_info.h"
@@ -8,7 +9,6 @@
 #include "playtest/driver.h"
 #include "playtest/lookup.h"
 #include "ui/framework/ui_canvas.h"
-#include "engine/core/type_name.h"
 
 namespace playtest {
 
