@@ -38,7 +38,7 @@ void Erase(Value& root, const Place& place) {
 /// Mostly of the value's own kind, since any other is turned away at the door.
 Value StandIn(const Value& value, engine::RandomGenerator& dice) {
     static const Value kNumbers =
-        Value::parse("[0, -1, 1, 1e-30, -1e6, 1e6, 1e30, 99999, 2147483647, -2147483648, 1e300]");
+        Value::parse("[0, -1, 1, 1e-30, -1e6, 1e6, 1e30, 99999, 999999, 2147483647, -2147483648, 1e300]");
     static const Value kTexts =
         Value::parse(R"(["", " ", ".", "..", "@", "/", "{", "{9}", "%n", "-1", "<b", "\u0000", "\ud83d\udd77",
                                                "99/99/9999 99:99:99", "12/31/9999 23:59:59", "01/01/0001 00:00:00"])");

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kInaudible = 0.004f;
+constexpr float kLongestSeconds = 120;
 
 float EndOf(const Voice& voice, float stepSeconds) {
     float end = 0;
@@ -47,6 +48,10 @@ void AudioClip::AfterLoad() {
     }
     if (seconds == 0) seconds = NaturalSeconds();
     if (seconds <= 0) throw std::invalid_argument("the clip has no length");
+    const auto runsOn = [this](const Ref<Voice>& voice) { return EndOf(*voice, StepSeconds()) > kLongestSeconds; };
+    if (seconds > kLongestSeconds || std::ranges::any_of(voices, runsOn)) {
+        throw std::invalid_argument(Format("a clip lasts at most {} s", kLongestSeconds));
+    }
     Mixer::Current().Admit(*this);
 }
 

@@ -46,7 +46,7 @@ int CellsHigh(float metres) {
 Bounds GridAround(const BakeInput& input) {
     Bounds bounds = Bounds::Empty();
     for (const Collider* collider : input.colliders) bounds.Include(collider->GetBounds());
-    if (std::max(bounds.Size().x, bounds.Size().z) > kWidestGround) {
+    if (std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z}) > kWidestGround) {
         throw std::runtime_error(Format("the colliders of a navigation mesh span more than {} m", kWidestGround));
     }
     return {glm::floor(bounds.min) - 1.0f, bounds.max + input.walker.height + 1.0f};

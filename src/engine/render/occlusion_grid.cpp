@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFinestCell = 0.16f;
 constexpr float kMostCells = 2.5e6f;
+constexpr float kMostCellsAcross = 1000;  ///< What limits a grid that is long or flat, and so has little volume.
 /// A table top is far thinner than a cell, but shuts out as much light as a wall.
 constexpr float kThinBoost = 2;
 constexpr float kRoundCore = 0.6f;  ///< The share of its radius within which a round shape counts in full.
@@ -67,7 +68,8 @@ OcclusionGrid::OcclusionGrid(std::span<const Shape> shapes) {
     for (const Shape& shape : shapes) bounds.Include(shape.GetBounds());
     if (bounds.IsEmpty()) bounds = {};
     const Vec3 extent = bounds.Size();
-    cellSize = std::max(kFinestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells));
+    cellSize = std::max({kFinestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells),
+                         std::max({extent.x, extent.y, extent.z}) / kMostCellsAcross});
     // An empty rim keeps the blur from wrapping round, and gives what is outside no shade.
     const int rim = kReach.back() / 2 + 1;
     size = glm::ivec3(glm::ceil(extent / cellSize)) + 2 * rim;

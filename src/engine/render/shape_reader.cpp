@@ -13,6 +13,8 @@ constexpr std::string_view kSettings[] = {"at",    "turn", "scale", "repeat",  "
                                           "gloss", "glow", "tile",  "pattern", "accent", "room",  "solid"};
 constexpr std::string_view kRepeatSettings[] = {"count", "step", "turn"};
 constexpr int kDeepestNesting = 16;
+constexpr int kMostCopies = 20'000;  ///< Of entries in one model, repeats and reflections counted.
+constexpr int kMostSides = 256;
 constexpr float kThinnestPiece = 1e-3f;
 
 bool IsAmong(std::span<const std::string_view> keys, std::string_view key) {
@@ -23,6 +25,13 @@ template <class T>
 T ValueOr(const Data& entry, std::string_view key, T fallback) {
     const Data* value = entry.Find(key);
     return value ? ReadAs<T>(*value) : fallback;
+}
+
+template <class T>
+T ReadUpTo(const Data& value, T most) {
+    const T number = ReadAs<T>(value);
+    if (number < 0 || number > most) value.Fail(Format("expected a number from 0 to {}", most));
+    return number;
 }
 
 /// The one member that says what the entry is.
@@ -46,6 +55,7 @@ Mat4 Moved(Vec3 offset, Quat turn = {}) {
 std::vector<Mat4> Reflections(const Data* axes) {
     std::vector<Mat4> reflections{Mat4(1)};
     if (!axes) return reflections;
+    if (axes->Text().size() > 3) axes->Fail("there are only three axes");
     for (const char letter : axes->Text()) {
         if (letter < 'x' || letter > 'z') axes->Fail("the axes are x, y and z");
         for (Mat4 reflection : std::vector(reflections)) {
@@ -64,7 +74,8 @@ std::vector<Mat4> Repeats(const Data* repeat) {
     const Vec3 step = ValueOr(*repeat, "step", Vec3());
     const Vec3 turn = ValueOr(*repeat, "turn", Vec3());
     std::vector<Mat4> copies;
-    for (float i = 0; i < (*repeat)["count"].Int(); ++i) copies.push_back(Moved(step * i, Euler(turn * i)));
+    const int count = ReadUpTo((*repeat)["count"], kMostCopies);
+    for (float i = 0; i < count; ++i) copies.push_back(Moved(step * i, Euler(turn * i)));
     return copies;
 }
 
@@ -142,8 +153,8 @@ private:
         surface.gloss = ValueOr(entry, "gloss", surface.gloss);
         surface.glow = ValueOr(entry, "glow", surface.glow);
         shape.round = ValueOr(entry, "round", shape.round);
-        shape.arc = ValueOr(entry, "arc", shape.arc);
-        shape.sides = ValueOr(entry, "sides", shape.sides);
+        if (const Data* arc = entry.Find("arc")) shape.arc = ReadUpTo(*arc, 360.0f);
+        if (const Data* sides = entry.Find("sides")) shape.sides = ReadUpTo(*sides, kMostSides);
         shape.solid = ValueOr(entry, "solid", shape.solid);
         if (const Data* room = entry.Find("room")) context.room = room;
         return context;
@@ -167,6 +178,7 @@ private:
     }
 
     void ReadCopy(const Data& entry, const Data& value, const Context& context) {
+        if (++copies > kMostCopies) entry.Fail("the model has too many shapes");
         const std::string& kind = value.Key();
         if (kind == "group") {
             ReadList(value, context);
@@ -245,6 +257,8 @@ private:
             }
         }
     }
+
+    int copies = 0;
 };
 
 }  // namespace

@@ -16,6 +16,21 @@ namespace {
 
 constexpr std::size_t kMaxTemplateVisits = 64;
 
+/// Nothing in the game is that far, that long or that many, and products of a few such numbers stay finite.
+constexpr double kLargestNumber = 1e6;
+
+void CheckNumbers(const Data& data) {
+    if (data.Is(Data::Kind::Number) && std::abs(data.Double()) > kLargestNumber) data.Fail("the number is too large");
+    if (data.Is(Data::Kind::List)) std::ranges::for_each(data.Items(), CheckNumbers);
+    if (data.Is(Data::Kind::Map)) std::ranges::for_each(data.Members(), CheckNumbers);
+}
+
+std::unique_ptr<const Data> ParseContent(std::string_view json, std::string fileName) {
+    auto data = Data::Parse(json, std::move(fileName));
+    CheckNumbers(*data);
+    return data;
+}
+
 bool StaysInsideFolder(std::string_view path) {
     return !path.empty() && !path.starts_with('/') && path.find("..") == path.npos;
 }
@@ -66,7 +81,8 @@ Content::~Content() = default;
 
 void Content::Open(std::string contentFolder) {
     folder = std::move(contentFolder);
-    Require("game");
+    const Data& scenes = Require("game")["scenes"];
+    if (scenes.Items().empty()) scenes.Fail("the game needs a scene to start with");
 }
 
 void Content::Close() {
@@ -76,14 +92,14 @@ void Content::Close() {
 void Content::Define(const std::string& path, std::string_view json) {
     auto& file = files[path];
     if (file) throw std::logic_error(Format("{} has already been read", path));
-    file = Data::Parse(json, path + ".json");
+    file = ParseContent(json, path + ".json");
 }
 
 const Data* Content::File(std::string_view path) {
     if (const auto known = files.find(path); known != files.end()) return known->second.get();
     const std::string name = std::string(path) + ".json";
     const auto text = StaysInsideFolder(path) ? ReadFile(folder + '/' + name) : std::nullopt;
-    return files.emplace(path, text ? Data::Parse(*text, name) : nullptr).first->second.get();
+    return files.emplace(path, text ? ParseContent(*text, name) : nullptr).first->second.get();
 }
 
 const Data* Content::Find(std::string_view path) {

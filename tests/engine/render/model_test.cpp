@@ -72,6 +72,9 @@ TEST_F(ModelTest, MistakesAreNamed) {
         {R"({"use": "nowhere"})", "nowhere"},
         {R"({"use": "loop"})", "use itself"},
         {R"({"slab": [0, 1]})", "room"},
+        {R"({"sphere": 1e30})", "too large"},
+        {R"({"sphere": 1, "sides": 99999})", "from 0 to 256"},
+        {R"({"group": [{"box": 1, "repeat": {"count": 999}}], "repeat": {"count": 999}})", "too many shapes"},
     };
     for (const auto& mistake : cases) {
         EXPECT_THAT([&] { ModelOf(mistake.first); },
