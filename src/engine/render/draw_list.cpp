@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 // In metres.
-constexpr float kCloseRange = 0.8f;
+constexpr float kCloseRange = 1;
 constexpr float kLargestCloseModel = 2;   ///< From corner to corner.
 constexpr float kFineModelRange = 7;      ///< For the smallest; a larger model stays fine for longer,
-constexpr float kLongestFineRange = 16;   ///< but no longer than the furniture.
+constexpr float kLongestFineRange = 14;   ///< but no longer than the furniture.
 constexpr float kNearestOutline = 0.12f;  ///< Any nearer, and the near plane cuts the model open.
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
@@ -82,7 +82,7 @@ void DrawList::AddScenery(const View& view, Scenery& scenery) {
         solid.Add(meshes.solid, {});
         // Window glass and the like lie behind whatever else is see-through in the room.
         if (!meshes.seeThrough.IsEmpty()) panes.push_back({distance + Length(chunk.bounds.Size()), &meshes.seeThrough});
-        if (!baked && chunk.castsShadows && distance < kCasterRange) casters.Add(meshes.solid, {});
+        if (!baked && distance < kCasterRange) casters.Add(chunk.casters, {});
     }
 }
 

@@ -7,12 +7,13 @@ namespace engine {
 ENGINE_TYPE(Outline);
 
 void Outline::Describe(Type<Outline>& type) {
-    type.Field("color", &Outline::color).Field("width", &Outline::width);
+    type.Field("color", &Outline::color).Field("width", &Outline::width).Field("without", &Outline::without);
 }
 
 void Outline::OnCreate() {
-    const auto found = GetAllInChildren<MeshRenderer>(Inactive::Include);
-    renderers.assign(found.begin(), found.end());
+    for (MeshRenderer* renderer : GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!without || without != renderer->GetModel()) renderers.push_back(renderer);
+    }
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ private:
 
     Color color;
     float width = 5;
+    Ref<Model> without;  ///< A model that gets no line, which would double its triangles.
     std::vector<Ref<MeshRenderer>> renderers;
 };
 

@@ -9,10 +9,9 @@ namespace engine {
 namespace {
 
 // In metres.
-constexpr float kChunkSize = 6;  ///< Smaller ones cull better, and take more draw calls.
-/// The shell of a building and what hangs on it cast no shadows and have few triangles, so larger pieces will do.
-constexpr float kShadowlessChunkSize = 14;
-constexpr float kFineRange = 16;  ///< Further than from any corner of a room to another.
+constexpr float kChunkSize = 6;          ///< Smaller ones cull better, and take more draw calls.
+constexpr float kOutdoorChunkSize = 14;  ///< No walls help to cull these.
+constexpr float kFineRange = 14;         ///< Beyond the far side of a room, so that the change is seen only through doors.
 
 const Room* RoomOf(const Bounds& thing) {
     const auto rooms = Room::All();
@@ -22,11 +21,9 @@ const Room* RoomOf(const Bounds& thing) {
 
 /// Shapes that agree in all of this share a chunk.
 struct ChunkKey {
-    ChunkKey(const Bounds& shape, bool castsShadows)
-        : room(RoomOf(shape)), isIndoors(room && room->Holds(shape)), castsShadows(castsShadows) {
+    explicit ChunkKey(const Bounds& shape) : room(RoomOf(shape)), isIndoors(room && room->Holds(shape)) {
         if (room && !isIndoors) return;  // A room's walls stay together.
-        const Vec3 place = shape.Center() - (room ? room->GetBounds().min : Vec3());
-        const Vec3 square = glm::floor(place / (castsShadows ? kChunkSize : kShadowlessChunkSize));
+        const Vec3 square = glm::floor(room ? (shape.Center() - room->GetBounds().min) / kChunkSize : shape.Center() / kOutdoorChunkSize);
         x = square.x;
         z = square.z;
     }
@@ -34,7 +31,6 @@ struct ChunkKey {
 
     const Room* room;
     bool isIndoors;
-    bool castsShadows;
     float x = 0, z = 0;
 };
 
@@ -80,9 +76,8 @@ void Scenery::Merge() {
         const Mat4 toWorld = renderer->ModelToWorld();
         for (const Shape& shape : renderer->model->Shapes()) {
             const Bounds bounds = shape.GetBounds().Transformed(toWorld);
-            Chunk*& chunk = byKey[{bounds, renderer->castShadows}];
+            Chunk*& chunk = byKey[ChunkKey(bounds)];
             if (!chunk) chunk = &chunks.emplace_back();
-            chunk->castsShadows = renderer->castShadows;
             chunk->bounds.Include(bounds);
             for (const Detail detail : {Detail::Fine, Detail::Coarse}) {
                 piece.vertices.clear();
@@ -91,6 +86,7 @@ void Scenery::Merge() {
                 chunk->meshes[static_cast<int>(detail)]
                     .For(shape.IsSeeThrough())
                     .Append(piece, toWorld, &renderer->paint);
+                if (detail == Detail::Fine && renderer->castShadows && !shape.IsSeeThrough()) chunk->casters.Append(piece, toWorld);
             }
         }
     }

@@ -17,8 +17,8 @@ public:
         const MeshPair& SeenFrom(float distance) const;
 
         Bounds bounds = Bounds::Empty();
-        bool castsShadows = true;
         MeshPair meshes[2];  ///< Fine and coarse.
+        Mesh casters;  ///< Those of the shapes that throw shadows.
     };
 
     static void Describe(Type<Scenery>& type);

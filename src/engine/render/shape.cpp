@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are left out.
 constexpr float kThinRadius = 0.05f;           ///< From afar, a rod this thin may as well be square.
-constexpr int kCloseSides = 6;                 ///< More than a fine shape has.
+constexpr int kCloseSides = 4;                 ///< More than a fine shape has.
 
 /// Makes one shape's triangles in its own space, with positions and normals alone.
 class Tessellator {
@@ -46,7 +46,7 @@ private:
     int EdgeSteps() const {
         const float radius = shape.round * scale;
         const int fine = radius <= 0 ? 0 : radius < 0.045f ? 1 : radius < 0.14f ? 2 : 3;
-        if (detail == Detail::Close) return fine > 0 ? 3 : 0;
+        if (detail == Detail::Close) return fine == 1 ? 2 : fine;
         return detail == Detail::Fine ? fine : fine / 2;
     }
 

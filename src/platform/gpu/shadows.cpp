@@ -77,9 +77,7 @@ void Shadows::Bake(Quat sun) {
 
 void Shadows::BakeSun(Scenery& scenery, Quat sun) {
     MeshBatches casters;
-    for (const Scenery::Chunk& chunk : scenery.Chunks()) {
-        if (chunk.castsShadows) casters.Add(chunk.meshes[static_cast<int>(Detail::Fine)].solid, {});
-    }
+    for (const Scenery::Chunk& chunk : scenery.Chunks()) casters.Add(chunk.casters, {});
     Draw(baked, casters, sun, occlusionBounds.Transformed(WorldToSun(sun)));
 }
 
