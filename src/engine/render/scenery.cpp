@@ -11,7 +11,7 @@ namespace {
 // In metres.
 constexpr float kChunkSize = 6;          ///< Smaller ones cull better, and take more draw calls.
 constexpr float kOutdoorChunkSize = 14;  ///< No walls help to cull these.
-constexpr float kFineRange = 14;         ///< Beyond the far side of a room, so that the change is seen only through doors.
+constexpr float kFineRange = 14;  ///< Beyond the far side of a room, so that the change is seen only through doors.
 
 const Room* RoomOf(const Bounds& thing) {
     const auto rooms = Room::All();
@@ -23,7 +23,8 @@ const Room* RoomOf(const Bounds& thing) {
 struct ChunkKey {
     explicit ChunkKey(const Bounds& shape) : room(RoomOf(shape)), isIndoors(room && room->Holds(shape)) {
         if (room && !isIndoors) return;  // A room's walls stay together.
-        const Vec3 square = glm::floor(room ? (shape.Center() - room->GetBounds().min) / kChunkSize : shape.Center() / kOutdoorChunkSize);
+        const Vec3 square = glm::floor(room ? (shape.Center() - room->GetBounds().min) / kChunkSize
+                                            : shape.Center() / kOutdoorChunkSize);
         x = square.x;
         z = square.z;
     }
@@ -86,7 +87,8 @@ void Scenery::Merge() {
                 chunk->meshes[static_cast<int>(detail)]
                     .For(shape.IsSeeThrough())
                     .Append(piece, toWorld, &renderer->paint);
-                if (detail == Detail::Fine && renderer->castShadows && !shape.IsSeeThrough()) chunk->casters.Append(piece, toWorld);
+                if (detail == Detail::Fine && renderer->castShadows && !shape.IsSeeThrough())
+                    chunk->casters.Append(piece, toWorld);
             }
         }
     }

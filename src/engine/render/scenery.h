@@ -18,7 +18,7 @@ public:
 
         Bounds bounds = Bounds::Empty();
         MeshPair meshes[2];  ///< Fine and coarse.
-        Mesh casters;  ///< Those of the shapes that throw shadows.
+        Mesh casters;        ///< Those of the shapes that throw shadows.
     };
 
     static void Describe(Type<Scenery>& type);
