@@ -91,7 +91,7 @@ SOAK_SEEDS(ProfileFuzz, 1, 60);
 /// Broken content may stop the game with a message that names the file, or play badly, but never crashes or hangs it.
 class ContentFuzz : public SoakTest {
 protected:
-    static constexpr int kCases = 12;
+    static constexpr int kCases = 6;
     static constexpr int kSecondsToAHang = 120;
 
     ContentFuzz() {
@@ -158,7 +158,7 @@ TEST_P(ContentFuzz, NeverCrashesOrHangsTheGame) {
         Write(file, text);
     }
 }
-SOAK_SEEDS(ContentFuzz, 1, 80);
+SOAK_SEEDS(ContentFuzz, 1, 100);
 
 }  // namespace
 }  // namespace test

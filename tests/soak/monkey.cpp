@@ -1,8 +1,10 @@
 #include "soak/monkey.h"
 
+#include "ai/interaction/interaction.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "gameplay/combat/characters/player.h"
+#include "gameplay/flow/nav_mesh_utils.h"
 #include "playtest/lookup.h"
 #include "soak/soak_test.h"
 
@@ -36,10 +38,11 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {40, &Monkey::TapButton},     {10, &Monkey::PressTwoButtons}, {15, &Monkey::MoveFinger},
-        {12, &Monkey::PressKey},      {3, &Monkey::MoveMouse},        {5, &Monkey::ChangeAds},
+        {32, &Monkey::TapButton},     {10, &Monkey::PressTwoButtons}, {14, &Monkey::MoveFinger},
+        {11, &Monkey::PressKey},      {3, &Monkey::MoveMouse},        {5, &Monkey::ChangeAds},
         {3, &Monkey::ChangeNetwork},  {2, &Monkey::LeaveAndReturn},   {2, &Monkey::JumpClock},
-        {4, &Monkey::ChangeAutoplay}, {2, &Monkey::HurtPlayer},       {2, &Monkey::KillMonsters}};
+        {4, &Monkey::ChangeAutoplay}, {9, &Monkey::UseSomething},     {3, &Monkey::HurtPlayer},
+        {2, &Monkey::KillMonsters}};
     constexpr double kWaits[] = {0, 0, 0, 0.02, 0.05, 0.1, 0.2, 0.4, 1, 3};
 
     int percent = dice.Range(0, 100);
@@ -124,6 +127,33 @@ void Monkey::JumpClock() {
 void Monkey::ChangeAutoplay() {
     constexpr const char* kModes[] = {"on", "careless", "off"};
     Send("autoplay {}", AnyOf(kModes, dice));
+}
+
+/// Steps up to a ride, a box, a pickup or a barrel, which wandering alone would seldom find.
+void Monkey::UseSomething() {
+    using namespace engine;
+    constexpr const char* kTypes[] = {"Slide",
+                                      "Trampoline",
+                                      "Train",
+                                      "FerrisBox",
+                                      "Quorvel.Skitterden.HideBox",
+                                      "WeaponPickUp",
+                                      "HealthPickup",
+                                      "AttachmentPickUp",
+                                      "ExplosiveBarrelScript",
+                                      "GasTankScript"};
+    constexpr float kFarthest = 3;
+    if (!IsFighting() || playtest::FindPlayer()->GetInChildren<Corvale::IEffectable>()->IsInteracting()) return;
+    const Json things = driver.Execute(Format("find {}", AnyOf(kTypes, dice))).at("objects");
+    if (things.empty()) return;
+
+    const Json& position = AnyOf(things, dice)["position"];
+    const Vec3 thing(position[0].get<float>(), position[1].get<float>(), position[2].get<float>());
+    const auto spot = Tidewrack::NavMeshUtils::Search(thing + Flat(dice.InsideUnitSphere()) * kFarthest);
+    if (!spot) return;
+    const float yaw = Degrees(std::atan2(thing.x - spot->x, thing.z - spot->z));
+    Send("place {} {} {} {} {}", spot->x, spot->y, spot->z, yaw, dice.Range(0, 40));
+    for (const char* command : {"wait 0.3", "key E down", "wait 0.1", "key E up"}) Send("{}", command);
 }
 
 void Monkey::HurtPlayer() {

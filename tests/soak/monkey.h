@@ -37,6 +37,7 @@ private:
     void LeaveAndReturn();
     void JumpClock();
     void ChangeAutoplay();
+    void UseSomething();
     void HurtPlayer();
     void KillMonsters();
 

@@ -2,26 +2,31 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/widget_queries.h"
+#include "gameplay/combat/characters/player.h"
 #include "gameplay/progress/player_data.h"
+#include "playtest/lookup.h"
 #include "soak/monkey.h"
 #include "soak/playtest_process.h"
 #include "soak/soak_test.h"
+#include "ui/meta/ad_break/ads_popup_ingame.h"
+#include "ui/meta/offers/ui_weapon_ad_popup.h"
+#include "ui/meta/ui_game_pause.h"
 
 namespace test {
 namespace {
 
 using namespace engine;
 
-/// Spells of a monkey's play, after each of which a sensible player has to be able to go on and win.
-class RandomPlay : public SoakTest {
+/// The game in a monkey's hands, with what must always hold checked before each frame.
+class MonkeyTest : public SoakTest {
 protected:
-    RandomPlay() {
+    void Begin() {
         constexpr int kFrameRates[] = {60, 30, 60, 144, 20};
         options.framesPerSecond = kFrameRates[GetParam() % std::size(kFrameRates)];
         if (GetParam() % 4 == 3) options.game.screenSize = {720, 1600};
         if (GetParam() % 2 == 1) WriteFileAtomically(profile / "remote-config.json", R"({"ad_break_on": true})");
-        if (const int level = 1 + GetParam() % 6; level > 1) StoreProgress(level, dice.Range(0, 3000));
         stored = ReadFile(profile / "prefs.json").value_or("{}");
         Launch();
         monkey.emplace(*driver, dice);
@@ -29,7 +34,7 @@ protected:
         driver->BeforeFrame.Add(&watcher, [this] { WatchFrame(); });
     }
 
-    ~RandomPlay() override {
+    ~MonkeyTest() override {
         if (!HasFailure()) return;
         const std::string file = Format("{}random-play-{}.txt", testing::TempDir(), GetParam());
         std::ofstream(file) << monkey->Script();
@@ -62,6 +67,7 @@ protected:
 private:
     void WatchFrame() {
         constexpr int kLargestReward = 5000;
+        constexpr float kWidestGrounds = 80;
         constexpr double kLongestTransition = 2.5;  // The slow motion of a death takes 2 s.
         played += driver->FrameSeconds();
         if (HasFailure()) return;
@@ -70,16 +76,25 @@ private:
         ASSERT_GE(PlayerData::Coin(), 0);
         ASSERT_LE(PlayerData::Coin() - std::exchange(coins, PlayerData::Coin()), kLargestReward);
 
+        if (const Player* player = playtest::FindPlayer()) {
+            ASSERT_LT(Length(player->GetTransform().Position()), kWidestGrounds) << "the player has left the world";
+        }
+
         const bool running = Time::EffectiveScale() == 1 && !World::Current().IsSuspended();
         if (running || ShowsReasonToStandStill()) lastExcused = played;
         ASSERT_LT(played - lastExcused, kLongestTransition) << "time is slowed or frozen, and nothing says why";
     }
 
     bool ShowsReasonToStandStill() {
-        if (!playtest::ShownAd(driver->Game().Services()).is_null()) return true;
-        return std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
-            return text == "Paused" || text == "Break time!" || text == "No internet";
-        });
+        return !playtest::ShownAd(driver->Game().Services()).is_null() || IsOpen<Tidewrack::UIGamePause>() ||
+               IsOpen<Tidewrack::AdsPopupIngame>() || IsOpen<UIWeaponAdPopup>() ||
+               std::ranges::count(VisibleTexts(), "No internet") > 0;
+    }
+
+    template <class Canvas>
+    static bool IsOpen() {
+        const Canvas* canvas = FindFirst<Canvas>();
+        return canvas && canvas->IsOpened() == true;
     }
 
     const Tracked watcher;
@@ -90,14 +105,28 @@ private:
     int coins = 0;
 };
 
+using RandomPlay = MonkeyTest;
+
 // At five minutes a seed, the long run is ten hours of the monkey.
 TEST_P(RandomPlay, NeverBreaksTheGameOrLeavesThePlayerStuck) {
+    if (const int level = 1 + GetParam() % 6; level > 1) StoreProgress(level, dice.Range(0, 3000));
+    Begin();
     for (int spell = 0; spell < 3 && !HasFailure(); ++spell) {
         MonkeyAround(100);
         WinLevel();
     }
 }
 SOAK_SEEDS(RandomPlay, 2, 120);
+
+using RandomDemo = MonkeyTest;
+
+TEST_P(RandomDemo, NeverBreaksTheGame) {
+    constexpr const char* kScenes[] = {"demo-range", "demo-enemies", "demo-hide-and-seek", "demo-screens", "demo-ads"};
+    options.game.scene = AnyOf(kScenes, dice);
+    Begin();
+    MonkeyAround(120);
+}
+SOAK_SEEDS(RandomDemo, 1, 50);
 
 using Replay = SoakTest;
 
