@@ -219,8 +219,9 @@ void ParticleSystem::AppendTo(std::vector<FlatVertex>& vertices, Vec3 right, Vec
         const Vec2 streak{Dot(travel, right), Dot(travel, up)};
         const float turn = stretch > 0 ? std::atan2(streak.y, streak.x) : Radians(particle.angle);
         const float half = particle.size * sizeOverLife.Evaluate(life) * scale / 2;
-        if (eye && !local)
+        if (eye && !local) {
             color.a *= InverseLerp(half * kGoneWithin, half * kWholeBeyond, Distance(*eye, particle.position));
+        }
         AppendSprite(vertices, sprite, toWorld * Vec4(particle.position, 1),
                      (right * std::cos(turn) + up * std::sin(turn)) * (half + Length(streak) / 2),
                      (up * std::cos(turn) - right * std::sin(turn)) * half, color);

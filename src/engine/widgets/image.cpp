@@ -35,7 +35,6 @@ void Image::Describe(Type<Image>& type) {
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("slice", &Image::slice)
         .Field("fill", &Image::fill)
-        .Field("fillMethod", &Image::fillMethod)
         .Field("radius", &Image::radius)
         .Field("outline", &Image::outline)
         .Field("outlineColor", &Image::outlineColor)
@@ -65,8 +64,6 @@ void Image::PaintSprite(Painter& painter, Rect area) const {
         painter.Quad(Columns(area, 0, end), Columns(uv, 0, slice), GetColor());
         painter.Quad(Columns(area, end, 1 - end), Columns(uv, slice, 1 - slice), GetColor());
         painter.Quad(Columns(area, 1 - end, 1), Columns(uv, 1 - slice, 1), GetColor());
-    } else if (fillMethod == FillMethod::Radial) {
-        painter.Sector(area, uv, fill, GetColor());
     } else {
         painter.Quad(Columns(area, 0, fill), Columns(uv, 0, fill), GetColor());
     }

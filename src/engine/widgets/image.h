@@ -5,11 +5,6 @@
 
 namespace engine {
 
-enum class FillMethod {
-    Horizontal,  ///< From the left.
-    Radial,      ///< Clockwise from the top; for sprites only.
-};
-
 /// A sprite multiplied by the colour or, without a sprite, a rounded panel of that colour.
 class Image final : public Graphic {
 public:
@@ -19,7 +14,7 @@ public:
     void SetSprite(Ref<Sprite> value) { sprite = value; }
     void SetPreserveAspect(bool value) { preserveAspect = value; }
 
-    /// How much of it shows, from 0 to 1.
+    /// How much of it shows from the left, from 0 to 1.
     float Fill() const { return fill; }
     void SetFill(float value) { fill = value > 0 ? Clamp01(value) : 0; }
 
@@ -33,7 +28,6 @@ private:
     bool preserveAspect = true;
     float slice = 0;  ///< This share of the sprite at its left and right ends keeps its shape, and the rest stretches.
     float fill = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
 
     // A panel's look. Lengths are canvas units.
     float radius = 0;

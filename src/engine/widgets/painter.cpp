@@ -15,22 +15,6 @@ void Painter::Quad(const Rect& area, const Rect& uv, const Gradient& color) {
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
-void Painter::Sector(const Rect& area, const Rect& uv, float share, Color color) {
-    const auto at = [&](Vec2 fromCenter) {
-        const Vec2 t = (fromCenter + 1.0f) / 2.0f;
-        return Place({area.min + area.Size() * t, 0}, uv.min + uv.Size() * t, color);
-    };
-    const auto onEdge = [&](float turn) {
-        const Vec2 hand{std::sin(turn * 2 * kPi), std::cos(turn * 2 * kPi)};
-        return at(hand / std::max(std::abs(hand.x), std::abs(hand.y)));
-    };
-    constexpr float kEighth = 0.125f;
-    auto& vertices = BatchFor(Atlas::Current().GetTexture(), false).vertices;
-    for (float turn = 0; turn < share; turn += kEighth) {
-        vertices.insert(vertices.end(), {at({}), onEdge(turn), onEdge(std::min(turn + kEighth, share))});
-    }
-}
-
 void Painter::RoundedRect(const Rect& area, Rounding rounding, const Gradient& color) {
     const Vec2 size = area.Size();
     if (size.x <= 0 || size.y <= 0) return;

@@ -37,8 +37,6 @@ public:
 
     /// `uv` is of the atlas.
     void Quad(const Rect& area, const Rect& uv, const Gradient& color);
-    /// The part of the quad that a clock's hand sweeps in `share` of a turn from the top.
-    void Sector(const Rect& area, const Rect& uv, float share, Color color);
     void RoundedRect(const Rect& area, Rounding rounding, const Gradient& color);
     void Triangles(std::span<const FlatVertex> vertices, const Texture& texture, bool additive);
     void Inset(const Camera& camera, const Rect& area);

@@ -92,17 +92,11 @@ TEST_F(WidgetDrawingTest, AScreenWithMorePicturesThanTheAtlasHoldsShowsThemAll) 
     EXPECT_EQ(Atlas::Current().GetTexture().revision, revision);
 }
 
-TEST_F(WidgetDrawingTest, AFillShowsItsShareFromTheLeftOrClockwiseFromTheTop) {
-    BuildCanvas(R"([{"name": "Bar", "rect": {"size": [200, 200]}, "Image": {"fill": 0.25}},
-                    {"name": "Ring", "active": false, "rect": {"size": [200, 200]},
-                     "Image": {"sprite": "icons/ring.svg", "fillMethod": "Radial", "fill": 0.25}}])");
+TEST_F(WidgetDrawingTest, AFillShowsItsShareFromTheLeft) {
+    BuildCanvas(R"([{"name": "Bar", "rect": {"size": [200, 200]}, "Image": {"fill": 0.25}}])");
     EXPECT_EQ(DrawnBounds().max, Vec3(910, 640, 0));
     Named<Image>("Bar").SetFill(std::nanf(""));
     EXPECT_TRUE(Draw().empty());
-
-    Named("Ring").SetActive(true);
-    EXPECT_LT(Distance(DrawnBounds().min, Vec3(960, 540, 0)), 0.01f);
-    EXPECT_LT(Distance(DrawnBounds().max, Vec3(1060, 640, 0)), 0.01f);
 }
 
 TEST_F(WidgetDrawingTest, RichTextIsColouredAndReadWithoutItsTags) {

@@ -86,7 +86,7 @@ TEST_F(PointerTest, OnlyAFingerLiftedOnTheButtonThatItPressedClicks) {
 }
 
 TEST_F(PointerTest, AButtonMayDestroyItsOwnCanvas) {
-    Show(R"([{"name": "Quit", "template": "ui/button/red"}])");
+    Show(R"([{"name": "Quit", "template": "ui/button/blue"}])");
     Named<Button>("Quit").Clicked.Add(&Named("Quit"), [this] { DestroyNow(Named("Canvas")); });
     Tap("Quit");
     EXPECT_THAT(Pressable(), IsEmpty());
