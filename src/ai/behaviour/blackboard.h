@@ -16,6 +16,7 @@ private:
     engine::Ref<ITarget> target;
 };
 
+/// For the nodes that choose a target and go after it.
 class ISeekData : public virtual ITargetData {
 public:
     /// Whom it may choose a target from.
@@ -35,6 +36,7 @@ private:
     engine::Ref<Character> owner;
 };
 
+/// For the node that answers a hit.
 class IWasHitData : public virtual ITargetData {
 public:
     CharacterHealth& GetCharacterHealth() const { return *characterHealth; }
@@ -48,6 +50,7 @@ private:
     bool wasHit = false;
 };
 
+/// For the nodes that look for a target: from where, how wide and how far.
 class IRangedData {
 public:
     engine::Transform& AimTransform() const { return *aimTransform; }

@@ -43,6 +43,7 @@ private:
     const ISeekData& seekData;
 };
 
+/// Holds while there is a target, and it is nearer than that.
 class IsWithinDistance final : public engine::bt::Condition {
 public:
     IsWithinDistance(const ITargetData& targetData, engine::Transform& transform, float distance)

@@ -29,7 +29,10 @@ Routine JumpSimulator::Fly(float gravity, float drag) {
 
 void JumpSimulator::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger()) return;
-    if (!kDefaultLayer.Has(other.GetObject().Layer())) return Log::Info("Hit {0}", other.Path());
+    if (!kDefaultLayer.Has(other.GetObject().Layer())) {
+        Log::Info("Hit {0}", other.Path());
+        return;
+    }
 
     const Vec3 own = GetTransform().Position();
     const Vec3 way = other.ClosestPoint(own) - own;

@@ -6,7 +6,9 @@
 /// A prototype of a jump, integrated by hand. It needs a trigger on its object to notice walls and floors.
 class JumpSimulator final : public engine::Component, public engine::TriggerListener {
 public:
-    void Jump(const engine::Transform& target) { Jump(target.Position(), 50, 19.6f, 0.1f); }
+    void Jump(const engine::Transform& target) {
+        Jump(target.Position(), /*initialSpeed=*/50, /*gravity=*/19.6f, /*drag=*/0.1f);
+    }
     void Jump(engine::Vec3 target, float initialSpeed, float gravity, float drag);
 
     engine::Event<> Landed;  ///< Raised as soon as the jump has begun.

@@ -72,8 +72,9 @@ NodeStatus SpiderAttack::OnUpdate() {
 
 NodeStatus SpiderAttack::Leap() {
     // The detector is a few frames behind, and may still list someone who has just died.
-    if (!target || !target->GetCharacterHealth().IsAlive() || !target->GetObject().IsActiveInHierarchy())
+    if (!target || !target->GetCharacterHealth().IsAlive() || !target->GetObject().IsActiveInHierarchy()) {
         return NodeStatus::Failure;
+    }
     Object& head = target->HeadTransform().GetObject();
     auto* face = head.Get<SpiderOnFaceManager>();
     if (!face) face = &head.Add<SpiderOnFaceManager>();

@@ -5,6 +5,7 @@
 
 namespace Quorvel::Skitterden {
 
+/// For the nodes that leap at a face, or past it.
 class ISpiderOnFaceData : public virtual Tidewrack::BT::ITargetData {
 public:
     /// The target's, or null.

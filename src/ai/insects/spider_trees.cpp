@@ -31,6 +31,18 @@ constexpr float kFlightArrived = 1;
 
 constexpr bool kStopOnEnd = true;
 
+// Seconds between the checks for a hop, and the chance of one at each.
+constexpr float kIdleHopCheck = 3;
+constexpr float kIdleHopChance = 0.02f;
+constexpr float kFleeingHopCheck = 0.3f;
+constexpr float kFleeingHopChance = 0.1f;
+
+/// Metres from its target at which a mad spider ends its approach; drawn once for each spider.
+const Vec2i kApproachDistance{6, 10};
+/// A mad spider that moves aside stays within so many steps of `kStrayStep` metres of its target.
+const Vec2i kStraySteps{3, 8};
+constexpr float kStrayStep = 3;
+
 }  // namespace
 
 // clang-format off
@@ -48,7 +60,8 @@ bt::Tree Spider::BuildHopping(float secondsToCheck, float chance) {
 }
 
 bt::Tree Spider::BuildJumpTree() {
-    return canJump ? BuildHopping(3, 0.02f) : SpiderBuilder(GetObject()).Condition([] { return false; }).Build();
+    return canJump ? BuildHopping(kIdleHopCheck, kIdleHopChance)
+                   : SpiderBuilder(GetObject()).Condition([] { return false; }).Build();
 }
 
 bt::Tree Spider::BuildPatrolTree() {
@@ -88,7 +101,7 @@ bt::Tree Spider::BuildNormalTree() {
                 .Sequence("Detected And Run")
                     .WasHit(data)
                     .SelectorParallel()
-                        .Splice(BuildHopping(0.3f, 0.1f))
+                        .Splice(BuildHopping(kFleeingHopCheck, kFleeingHopChance))
                         .RunAway(*aiPositionHandler, data, *navMeshAgent, kFlightArrived, kStopOnEnd, interactor)
                     .End()
                 .End()
@@ -132,7 +145,7 @@ bt::Tree Spider::BuildCrazyTree() {
             .SelectorParallel()
                 .Seek(data, *navMeshAgent, kArrived, kStopOnEnd)
                 .RepeatUntilSuccess()
-                    .IsWithinDistance(data, GetTransform(), static_cast<float>(Random::Range(6, 10)))
+                    .IsWithinDistance(data, GetTransform(), QuorvelExtensions::Random(kApproachDistance))
                 .End()
             .End()
             .SelectorRandom()
@@ -191,7 +204,7 @@ bool Spider::FindHead() {
 
 void Spider::MoveNearTarget() {
     const Vec3 spread = QuorvelExtensions::ToVectorXZ(Random::InsideUnitCircle());
-    const float radius = static_cast<float>(Random::Range(3, 8) * 3);
+    const float radius = kStrayStep * static_cast<float>(QuorvelExtensions::Random(kStraySteps));
     navMeshAgent->SetEnabled(true);
     navMeshAgent->SetStopped(false);
     navMeshAgent->SetDestination(NavMeshUtils::ClosestOnNavMesh(data.Target()->Position() + spread * radius));

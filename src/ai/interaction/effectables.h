@@ -33,11 +33,13 @@ private:
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
 };
 
+/// An agent's body that hide boxes take in.
 class AIHiderEffectable final : public AIEffectable, public Quorvel::Skitterden::IHider {
 public:
     engine::Object& GetObject() const override { return Component::GetObject(); }
 };
 
+/// For a body that the kit's movement carries.
 class PlayerEffectable final : public EffectableBase {
 public:
     static void Describe(engine::Type<PlayerEffectable>& type);

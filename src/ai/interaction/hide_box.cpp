@@ -57,15 +57,21 @@ bool HideBox::Stop() {
 }
 
 Routine HideBox::Hide(Ref<IHider> newcomer) {
-    if (hider && openTween.IsActive()) co_return EndMoverAndClearEffectable(newcomer);
+    if (hider && openTween.IsActive()) {
+        EndMoverAndClearEffectable(newcomer);
+        co_return;
+    }
     CheckAndPushHiderOut();
     if (currentState == HideBoxState::Close) {
         OpenBox();
         co_await openTween;
         co_await Seconds(kJumpInDelay);
     }
-    if (hider || !newcomer || IsDead(*newcomer)) co_return EndMoverAndClearEffectable(newcomer);
-    TakeIn(*newcomer);
+    if (hider || !newcomer || IsDead(*newcomer)) {
+        EndMoverAndClearEffectable(newcomer);
+    } else {
+        TakeIn(*newcomer);
+    }
 }
 
 void HideBox::TakeIn(IHider& newcomer) {
@@ -85,7 +91,10 @@ void HideBox::CheckAndPushHiderOut() {
     if (!hider) return;
     const Ref<IHider> leaver = std::exchange(hider, nullptr);
     // A corpse has left by itself, and its tweens are what will remove it.
-    if (IsDead(*leaver)) return EndMoverAndClearEffectable(leaver);
+    if (IsDead(*leaver)) {
+        EndMoverAndClearEffectable(leaver);
+        return;
+    }
     const Vec3 landing = Tidewrack::NavMeshUtils::ClosestOnNavMesh(outPos->Position());
     Transform& body = leaver->MovedTransform();
     KillTweens(body);
@@ -100,8 +109,8 @@ void HideBox::CheckAndPushHiderOut() {
 
 void HideBox::Toggle() {
     switch (currentState) {
-        case HideBoxState::Open: return CloseBox();
-        case HideBoxState::Close: return OpenBox();
+        case HideBoxState::Open: CloseBox(); return;
+        case HideBoxState::Close: OpenBox(); return;
     }
     throw std::out_of_range("the box is neither open nor closed");
 }

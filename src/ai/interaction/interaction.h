@@ -13,6 +13,7 @@ class Effector;
 
 namespace Corvale {
 
+/// A body that a household object can take over.
 class IEffectable {
 public:
     /// The character that the body belongs to.
@@ -34,6 +35,7 @@ namespace Hushnook {
 
 class IInteractor;
 
+/// Something that can be used.
 class IInteractable {
 public:
     using FinishedEvent = engine::Event<IInteractable&, IEffectable*>;
@@ -53,6 +55,7 @@ protected:
     ~IInteractable() = default;
 };
 
+/// Finds what a character could use now.
 class IInteractor {
 public:
     /// The objects within reach, the focused one first.

@@ -24,7 +24,10 @@ bool Ride::ExpectRider(IInteractor* interactor) {
 }
 
 void Ride::Board(Transform& vehicle, const Transform& sitPos, std::function<void()> setOff) {
-    if (!effectable) return setOff();
+    if (!effectable) {
+        setOff();
+        return;
+    }
     Transform& body = effectable->MovedTransform();
     body.SetLocalRotation(Quat());
     BringIn(body, &vehicle, sitPos, /*isLocal=*/true, std::move(setOff));

@@ -13,6 +13,7 @@ namespace {
 constexpr AnimatorKey kAttackSpeed("AttackSpeed");
 constexpr float kWindUpSpeed = 0.5f;
 constexpr float kHurtPace = 0.5f;
+constexpr float kHurtSeconds = 1;
 constexpr float kRecoverySeconds = 0.5f;
 
 }  // namespace
@@ -54,7 +55,7 @@ void Fish::OnHit() {
 
 Routine Fish::SlowDown() {
     SetPace(kHurtPace);
-    co_await Seconds(1);
+    co_await Seconds(kHurtSeconds);
     SetPace(1);
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr AnimatorKey kAttackStyle("AttackStyle");
 constexpr AnimatorKey kScream("Scream");
 constexpr float kHuntingDistance = 15;
+constexpr float kHurtSeconds = 1;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void Ogre::OnHit() {
 
 Routine Ogre::SlowDown() {
     navMeshAgent->SetSpeed(speedAttack / 2);
-    co_await Seconds(1);
+    co_await Seconds(kHurtSeconds);
     navMeshAgent->SetSpeed(speedAttack);
 }
 

@@ -52,8 +52,7 @@ void ProjectilePhysicsBasedLauncher::Describe(Type<ProjectilePhysicsBasedLaunche
 }
 
 void ProjectilePhysicsBasedLauncher::AfterLoad() {
-    const float riseSeconds = std::sqrt(-2 * curveHight / gravity);
-    if (gravity >= 0 || !std::isnormal(riseSeconds)) {
+    if (gravity >= 0 || !std::isnormal(RiseSeconds())) {
         throw std::invalid_argument("a throw needs a gravity below 0 and a curveHight above 0");
     }
 }
@@ -79,8 +78,8 @@ void ProjectilePhysicsBasedLauncher::Launch(Vec3 point) {
 
 LaunchData ProjectilePhysicsBasedLauncher::CalculateLaunchData() const {
     const Vec3 way = target - startPoint->Position();
-    const float seconds =
-        std::sqrt(-2 * curveHight / gravity) + std::sqrt(2 * std::max(0.0f, (way.y - curveHight) / gravity));
+    const float fallSeconds = std::sqrt(2 * std::max(0.0f, (way.y - curveHight) / gravity));
+    const float seconds = RiseSeconds() + fallSeconds;
     return {Flat(way) / seconds + kUp * std::sqrt(-2 * gravity * curveHight), seconds};
 }
 

@@ -47,6 +47,7 @@ public:
 
 private:
     void AfterLoad() override;
+    float RiseSeconds() const { return std::sqrt(-2 * curveHight / gravity); }
 
     engine::Ref<engine::Transform> startPoint;
     float curveHight = 25;  ///< Of the arc's top, above the start.

@@ -92,7 +92,11 @@ void Pumpkin::Launch(Vec3 point) {
 
 void Pumpkin::OnShoot() {
     if (PumpkinProjectile* held = launcher->SpawnedBullet()) {
-        currentTarget ? held->GetParticleSystem().Play() : held->GetParticleSystem().Stop();
+        if (currentTarget) {
+            held->GetParticleSystem().Play();
+        } else {
+            held->GetParticleSystem().Stop();
+        }
     }
     if (currentTarget) launcher->Launch(*currentTarget);
 }

@@ -17,6 +17,7 @@ private:
     bool isStartCalled = false;
 };
 
+/// Multiplies a character's speed.
 class SpeedApplier final : public CharacterApplier {
 public:
     static void Describe(engine::Type<SpeedApplier>& type);
@@ -57,6 +58,7 @@ public:
     virtual ~IGunUpgrade() = default;
 };
 
+/// Adds to the damage of a weapon's shots.
 class GunDamageApplier final : public CharacterApplier, public IGunUpgrade {
 public:
     static void Describe(engine::Type<GunDamageApplier>& type);
@@ -70,6 +72,7 @@ private:
     float bonusGunDamage = 0;
 };
 
+/// Adds rounds to a weapon's magazine.
 class GunAmmoApplier final : public CharacterApplier, public IGunUpgrade {
 public:
     static void Describe(engine::Type<GunAmmoApplier>& type);

@@ -41,6 +41,7 @@ private:
     Materials transparentMaterials;
 };
 
+/// Sets its character's movement boost, in place of any that it had.
 class Speed final : public engine::Component {
 public:
     static constexpr float BoostValue = 2;

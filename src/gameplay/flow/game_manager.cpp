@@ -42,11 +42,10 @@ void GameManager::OnLoadNextLevelWithGameResult(GameResult gameResult) {
 
 void GameManager::Continue() {
     switch (*std::exchange(pendingResult, std::nullopt)) {
-        case GameResult::Victory: return loadNextLevelEvent->Raise();
-        case GameResult::Lose: return reloadLevelEvent->Raise();
-        case GameResult::NotDecided: break;
+        case GameResult::Victory: loadNextLevelEvent->Raise(); break;
+        case GameResult::Lose: reloadLevelEvent->Raise(); break;
+        default: throw std::out_of_range("gameResult");
     }
-    throw std::out_of_range("gameResult");
 }
 
 void GameManager::Pause() {

@@ -60,7 +60,10 @@ void SoundManager::PlaySFX(Ref<AudioClip> clip) const {
 
 void SoundManager::PlayMusic(Ref<AudioClip> clip) const {
     AudioSource* source = Music();
-    if (!source) return engine::Log::Error("No Music");
+    if (!source) {
+        engine::Log::Error("No Music");
+        return;
+    }
     source->clip = clip;
     source->Play();
 }

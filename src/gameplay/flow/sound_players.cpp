@@ -18,7 +18,7 @@ void SoundFXPlayer::Play() {
 }
 
 void SoundFXPlayer::PlayDelayed() {
-    engine::DelayedCall(this, delay, [this] { Invoke("Play"); });
+    engine::DelayedCall(this, delay, [this] { Play(); });
 }
 
 namespace Quorvel::Skitterden {

@@ -18,6 +18,7 @@ protected:
     ~ITrackable() = default;
 };
 
+/// Lets a tracker lead to its object.
 class TrackableTransform final : public engine::Component, public ITrackable {
 public:
     engine::Vec3 Position() const override { return GetTransform().Position(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/channel.h"
 #include "engine/scene/transform.h"
 
+/// One change of the balance, and what it was for.
 struct CoinArgument {
     CoinArgument(int amount, std::string_view reason) : amount(amount), reason(reason.empty() ? "default" : reason) {}
 

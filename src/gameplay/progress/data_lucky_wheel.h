@@ -4,6 +4,7 @@
 
 #include "engine/scene/entity.h"
 
+/// One slot of the lucky wheel.
 struct DataRewardLuckyWheel {
     static void Describe(engine::Type<DataRewardLuckyWheel>& type);
 
@@ -12,6 +13,7 @@ struct DataRewardLuckyWheel {
     int NumberCoinReplace = 0;
 };
 
+/// The lucky wheel's prizes.
 class DataLuckyWheel final : public engine::Asset {
 public:
     static void Describe(engine::Type<DataLuckyWheel>& type);

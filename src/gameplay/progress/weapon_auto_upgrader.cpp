@@ -32,8 +32,9 @@ private:
     void OnCreate() override {
         for (const auto& [path, group] : upgradeData) {
             const std::string_view name = Content::Current().Load<kit::WeaponBehaviour>(path).GetName();
-            if (!gunNameUpgradeData.emplace(name, group).second)
+            if (!gunNameUpgradeData.emplace(name, group).second) {
                 throw std::logic_error(Format("two weapons are named {}", name));
+            }
         }
         playerEventReference->Register(this, &WeaponAutoUpgrader::OnPlayer);
     }

@@ -44,12 +44,13 @@ private:
         RaycastHit buffer[kMaxHits];
         for (const RaycastHit& hit : Physics::RaycastAll(ray, buffer)) {
             if (!IsOwn(hit)) continue;
-            return characterHealth->Hit({.damage = QuorvelExtensions::Random(damage),
-                                         .position = hit.point,
-                                         .normal = hit.normal,
-                                         .direction = ray.direction,
-                                         .collider = hit.collider,
-                                         .impulse = kImpulse});
+            characterHealth->Hit({.damage = QuorvelExtensions::Random(damage),
+                                  .position = hit.point,
+                                  .normal = hit.normal,
+                                  .direction = ray.direction,
+                                  .collider = hit.collider,
+                                  .impulse = kImpulse});
+            return;
         }
     }
 

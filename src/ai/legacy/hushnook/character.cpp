@@ -17,10 +17,11 @@ constexpr float kMeshSearchRadius = 100;
 constexpr float kArrestFadeSeconds = 0.3f;
 constexpr float kSleepFadeSeconds = 1;
 constexpr float kGrabSeconds = 0.2f;
+constexpr int kAvoidancePriorities = 100;
 
 struct Shared {
     Event<Character&> died;
-    std::bitset<100> _navMeshAgentUsedIds;
+    std::bitset<kAvoidancePriorities> _navMeshAgentUsedIds;
 };
 
 }  // namespace
@@ -143,7 +144,11 @@ void Character::Renew(bool /*isResetCollector*/) {
     IsAttacking = false;
     _currentTarget = nullptr;
     // Before it leaves its parent, in whose space they run.
-    IsPlayer ? KillTweens(GetTransform()) : CompleteTweens(GetTransform());
+    if (IsPlayer) {
+        KillTweens(GetTransform());
+    } else {
+        CompleteTweens(GetTransform());
+    }
     GetTransform().SetParent(nullptr);
     if (targetTracker) targetTracker->GetObject().SetActive(false);
     SetSensing(true);
@@ -151,7 +156,10 @@ void Character::Renew(bool /*isResetCollector*/) {
 }
 
 bool Character::Die(Character& killer) {
-    if (!CanDie()) return killer.IsAttacking = false;
+    if (!CanDie()) {
+        killer.IsAttacking = false;
+        return false;
+    }
     shadow->SetActive(false);
     SetCanMove(false);
     CanBeTracked = IsAlive = false;

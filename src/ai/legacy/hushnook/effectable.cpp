@@ -26,8 +26,9 @@ void Effectable::EndBlockMover() {
 
 void Effectable::SetTag(bool toNewtag) {
     if (!character->IsPlayer || !effector) return;
-    for (const auto& collider : effector->ColliderIgnoreCamera())
+    for (const auto& collider : effector->ColliderIgnoreCamera()) {
         collider->GetObject().SetTag(toNewtag ? "IgnoreCameraCollider" : "Untagged");
+    }
 }
 
 }  // namespace Corvale

@@ -36,7 +36,11 @@ void HideBox::Glow(bool isGlow) {
 bool HideBox::Interact(IInteractor* interactor) {
     if (!CanInteract() || !interactor || !interactor->GetEffectable()) return false;
     effectable = interactor->GetEffectable();
-    effectable.As<IHider>() ? Hide(*effectable) : Seek();
+    if (effectable.As<IHider>()) {
+        Hide(*effectable);
+    } else {
+        Seek();
+    }
     return true;
 }
 
@@ -47,7 +51,11 @@ void HideBox::Hide(IEffectable& hider) {
         if (closed) Open();
         return;
     }
-    closed ? Open() : PushOut();
+    if (closed) {
+        Open();
+    } else {
+        PushOut();
+    }
 
     Transform& body = hider.MovedTransform();
     effectableInside = hider;
@@ -82,9 +90,10 @@ void HideBox::MoveLids(HideBoxState state) {
     Sequence motion(this);
     motion.AppendInterval(kLidSeconds);
     for (const auto& [lid, open] : {std::pair(boxLid1, boxLid1Rotate), std::pair(boxLid2, boxLid2Rotate)}) {
-        if (lid)
+        if (lid) {
             motion.Join(
                 TweenRotation(lid, state == HideBoxState::Open ? Euler(open) : Quat{}, kLidSeconds, Space::Local));
+        }
     }
     lids = motion.OnComplete(this, [this, state] {
         currentState = state;

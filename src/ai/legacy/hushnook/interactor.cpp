@@ -38,7 +38,8 @@ private:
         if (!interactable || Has(_interactablesInTriggerCollider, interactable)) return;
         _interactablesInTriggerCollider.push_back(interactable);
         if (!CanDetect() || !IsClear(interactable, character->RootMiddleTransform->Position())) {
-            return _interactablesBlocked.push_back(interactable);
+            _interactablesBlocked.push_back(interactable);
+            return;
         }
         _interactablesChecked.push_back(interactable);
         InteractableEvent::OnInteractable().Raise({*this, *interactable});
@@ -52,7 +53,10 @@ private:
     }
 
     void FixedUpdate() override {
-        if (_interactablesInTriggerCollider.empty()) return _interactablesChecked.clear();
+        if (_interactablesInTriggerCollider.empty()) {
+            _interactablesChecked.clear();
+            return;
+        }
         if (Time::Frame() - _lastRaycastFrame <= RaycastFrameInterval) return;
         _lastRaycastFrame = Time::Frame();
         _interactablesChecked.clear();
@@ -62,8 +66,9 @@ private:
     void Retest(Ref<IInteractable> interactable) {
         if (IsClear(interactable, rootMiddleTransform->Position())) {
             _interactablesChecked.push_back(interactable);
-            if (std::erase(_interactablesBlocked, interactable))
+            if (std::erase(_interactablesBlocked, interactable)) {
                 InteractableEvent::OnInteractable().Raise({*this, *interactable});
+            }
         } else if (!Has(_interactablesBlocked, interactable)) {
             _interactablesBlocked.push_back(interactable);
             TellEnded(interactable);

@@ -56,11 +56,17 @@ void CharacterHealth::Hit(const HitArgument& argument) {
         .GetTransform()
         .SetLocalScale(fxScale);
 
-    if (invincible) return OnHit.Raise(*this, argument);
+    if (invincible) {
+        OnHit.Raise(*this, argument);
+        return;
+    }
     currentHealth = std::max(currentHealth - argument.damage, 0.0f);
     OnHit.Raise(*this, argument);
-    if (!IsAlive()) return Die(argument);
-    if (damageNumber) damageNumber->Spawn(argument.position, argument.damage);
+    if (!IsAlive()) {
+        Die(argument);
+    } else if (damageNumber) {
+        damageNumber->Spawn(argument.position, argument.damage);
+    }
 }
 
 void CharacterHealth::Heal(int heal) {

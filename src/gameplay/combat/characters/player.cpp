@@ -74,7 +74,8 @@ void Player::OnCreate() {
 void Player::Update() {
     if (isThirdPerson) {
         characterAnimator->SetFloat("Aiming", 1, dampTimeAiming, Time::Delta());
-        return BlendCameras();
+        BlendCameras();
+        return;
     }
     Shooter::Update();
     FeedAnimator();

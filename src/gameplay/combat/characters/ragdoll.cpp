@@ -39,8 +39,9 @@ void Ragdoll::ActivateRagdoll(Ref<Animator> animator) {
 }
 
 void Ragdoll::AddForceAtPosition(Vec3 force, Vec3 position, float radius) {
-    for (const auto& body : rigidbodies)
+    for (const auto& body : rigidbodies) {
         body->AddExplosionForce(Length(force), position, radius, 0, ForceMode::Impulse);
+    }
 }
 
 Routine Ragdoll::Settle(Ref<MeshRenderer> renderer) {

@@ -49,7 +49,11 @@ void Shooter::Update() {
     aiming = tryingToAim && CanAim();
     running = tryingToRun && CanRun();
     if (equippedWeaponScope && aiming != wasAiming) {
-        aiming ? equippedWeaponScope->OnAim() : equippedWeaponScope->OnAimStop();
+        if (aiming) {
+            equippedWeaponScope->OnAim();
+        } else {
+            equippedWeaponScope->OnAimStop();
+        }
     }
     if (tryingToFire && HasWeapon()) FireWhileHeld();
     wasAiming = aiming;
@@ -71,7 +75,12 @@ void Shooter::FireWhileHeld() {
 void Shooter::TryAutoFire() {
     if (!CanPlayAnimationFire()) return;
     wasAutoAimFired = true;
-    if (TimePastCooldown() >= 0) equippedWeapon->HasAmmunition() ? Fire() : FireEmpty();
+    if (TimePastCooldown() < 0) return;
+    if (equippedWeapon->HasAmmunition()) {
+        Fire();
+    } else {
+        FireEmpty();
+    }
 }
 
 float Shooter::TimePastCooldown() const {

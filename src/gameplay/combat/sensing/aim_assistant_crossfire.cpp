@@ -51,8 +51,9 @@ private:
     }
 
     void LateUpdate() override {
-        if (camera && isRecovering)
+        if (camera && isRecovering) {
             crossfire->SetLocalPosition(Lerp(crossfire->LocalPosition(), Vec3(), speed * Time::Delta()));
+        }
     }
 
     float toPositionTime = 0.1f;

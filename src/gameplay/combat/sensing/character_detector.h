@@ -3,6 +3,7 @@
 #include "gameplay/combat/characters/character.h"
 #include "gameplay/combat/sensing/detector.h"
 
+/// Knows which characters are near and in sight.
 class CharacterDetector final : public Detector<Tidewrack::Character> {
 public:
     /// Those inside and in sight, as of at most ten frames ago. Copy it before a loop that can kill.

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/combat/sensing/detector.h"
 
+/// Knows which bodies are near and in sight.
 class ObjectDetector final : public Detector<engine::Rigidbody> {
 public:
     static void Describe(engine::Type<ObjectDetector>& type) {

@@ -14,14 +14,17 @@ void ProjectileImpactEffectHandler::Describe(Type<ProjectileImpactEffectHandler>
         .Field("concreteImpactPrefabs", &ProjectileImpactEffectHandler::concreteImpactPrefabs);
 }
 
+const ProjectileImpactEffectHandler::Effects& ProjectileImpactEffectHandler::EffectsFor(const Object& struck) const {
+    if (struck.HasTag("Blood")) return bloodImpactPrefabs;
+    if (struck.HasTag("Metal")) return metalImpactPrefabs;
+    return struck.HasTag("Concrete") ? concreteImpactPrefabs : dirtImpactPrefabs;
+}
+
 bool ProjectileImpactEffectHandler::HandleImpact(const Object& impactObject, Vec3 position, Vec3 normal) const {
     if (impactObject.HasTag("Player")) return false;
-    const Effects& effects = impactObject.HasTag("Blood")      ? bloodImpactPrefabs
-                             : impactObject.HasTag("Metal")    ? metalImpactPrefabs
-                             : impactObject.HasTag("Concrete") ? concreteImpactPrefabs
-                                                               : dirtImpactPrefabs;
-    if (const Ref<Object> effect = QuorvelExtensions::GetRandom(effects))
+    if (const Ref<Object> effect = QuorvelExtensions::GetRandom(EffectsFor(impactObject))) {
         Instantiate(*effect, {position, LookRotation(normal)});
+    }
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
 private:
     using Effects = std::vector<engine::Ref<engine::Object>>;
 
+    const Effects& EffectsFor(const engine::Object& struck) const;
+
     Effects bloodImpactPrefabs;
     Effects metalImpactPrefabs;
     Effects dirtImpactPrefabs;

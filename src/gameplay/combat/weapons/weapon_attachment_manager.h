@@ -35,8 +35,9 @@ private:
             slot = value;
             AttachmentReplaced.Raise();
         }
-        if (!value.GetTransform().IsChildOf(GetTransform()))
+        if (!value.GetTransform().IsChildOf(GetTransform())) {
             SetParentAtOrigin(value.GetTransform(), parent ? *parent : GetTransform());
+        }
     }
 
     engine::Ref<kit::ScopeBehaviour> scopeDefault;

@@ -125,7 +125,10 @@ void WeaponBattleRoyale::Shoot(Vec3 muzzlePosition, float spreadDegrees) {
 
     const Ray ray{eye.Position(), rotation * kForward};
     const auto hit = Physics::Raycast(ray, kInfinity, collisionLayer);
-    if (!hit) return projectile.FlyPast(ray.At(projectileImpulse * 2));
+    if (!hit) {
+        projectile.FlyPast(ray.At(projectileImpulse * 2));
+        return;
+    }
     if (projectileImpactEffectHandler) projectileImpactEffectHandler->TryHandleImpact(*hit);
     projectile.FlyInto(hit->point);
     Strike(*hit, ray.direction);
@@ -160,8 +163,9 @@ void WeaponBattleRoyale::SetSlideBack(int back) {
 }
 
 void WeaponBattleRoyale::EjectCasing() {
-    if (prefabCasing && socketEjection)
+    if (prefabCasing && socketEjection) {
         Instantiate(*prefabCasing, {socketEjection->Position(), socketEjection->Rotation()});
+    }
 }
 
 void WeaponBattleRoyale::SetIsUnlimitedBullet(bool value) {
