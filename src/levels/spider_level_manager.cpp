@@ -19,18 +19,18 @@ constexpr float kFrenzySpeed = 1.5f;
 ENGINE_TYPE(LevelManager);
 
 void LevelManager::SpiderPrefab::Describe(Type<SpiderPrefab>& type) {
-    type.Required("Spider", &SpiderPrefab::Spider).Field("MinMax", &SpiderPrefab::MinMax);
+    type.Required("Spider", &SpiderPrefab::Spider).Count("MinMax", &SpiderPrefab::MinMax);
 }
 
 void LevelManager::Describe(Type<LevelManager>& type) {
     type.Base<Tidewrack::LevelManager>()
         .Found("spawnPositionManager", &LevelManager::spawnPositionManager)
         .Field("weaponPickUpPrefabs", &LevelManager::weaponPickUpPrefabs)
-        .Field("weaponCount", &LevelManager::weaponCount)
+        .Count("weaponCount", &LevelManager::weaponCount)
         .Required("playerPrefab", &LevelManager::playerPrefab)
         .Field("cameraPositions", &LevelManager::cameraPositions)
         .Required("spiderPrefabs", &LevelManager::spiderPrefabs)
-        .Field("spiderCount", &LevelManager::spiderCount)
+        .Count("spiderCount", &LevelManager::spiderCount)
         .Field("healthUpgrade", &LevelManager::healthUpgrade)
         .Field("speedUpgrade", &LevelManager::speedUpgrade)
         .Field("spiderCrazyTime", &LevelManager::spiderCrazyTime)

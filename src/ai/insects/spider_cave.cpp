@@ -13,7 +13,7 @@ const Vec2i kSecondsToRelease{5, 20};
 ENGINE_TYPE(SpiderCave);
 
 void SpiderCave::SpiderPrefab::Describe(Type<SpiderPrefab>& type) {
-    type.Required("Spider", &SpiderPrefab::Spider).Field("MinMax", &SpiderPrefab::MinMax);
+    type.Required("Spider", &SpiderPrefab::Spider).Count("MinMax", &SpiderPrefab::MinMax);
 }
 
 void SpiderCave::Describe(Type<SpiderCave>& type) {

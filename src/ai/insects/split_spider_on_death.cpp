@@ -35,7 +35,7 @@ ENGINE_TYPE(SplitSpiderOnDeath);
 void SplitSpiderOnDeath::Describe(Type<SplitSpiderOnDeath>& type) {
     type.Found("characterHealth", &SplitSpiderOnDeath::characterHealth)
         .Required("smallerSpiderPrefab", &SplitSpiderOnDeath::smallerSpiderPrefab)
-        .Field("spiderSpawnCount", &SplitSpiderOnDeath::spiderSpawnCount);
+        .Count("spiderSpawnCount", &SplitSpiderOnDeath::spiderSpawnCount);
 }
 
 std::vector<Vec3> SplitSpiderOnDeath::GetCircleDirection(int length, float startAngle) {

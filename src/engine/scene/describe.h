@@ -62,6 +62,13 @@ public:
         return *this;
     }
 
+    /// A field that says how many things to make, or a range of that. Content may not ask for thousands.
+    template <class F, class C>
+    Type& Count(std::string_view name, F C::*member) {
+        Add(name, member).isCount = true;
+        return *this;
+    }
+
     /// A reference that, unless content sets it, is looked for on the component's own object or around it.
     template <class U, class C>
     Type& Found(std::string_view name, Ref<U> C::*member, Where where = Where::Self) {

@@ -28,6 +28,13 @@ const T& Holding(const Argument& argument, const char* expected) {
     throw std::invalid_argument(Format("the operation takes {}", expected));
 }
 
+void CheckCount(const Data& value) {
+    constexpr int kMost = 1000;
+    for (const Data& bound : value.Is(Data::Kind::List) ? value.Items() : std::span(&value, 1)) {
+        if (bound.Int() < 0 || bound.Int() > kMost) bound.Fail(Format("expected a count from 0 to {}", kMost));
+    }
+}
+
 }  // namespace
 
 const TypeInfo* TypeInfo::Find(std::string_view name) {
@@ -88,6 +95,7 @@ void TypeInfo::Read(std::span<const Data* const> layers, void* self, Object* hol
             layers.back()->Fail(Format("{} needs \"{}\"", name, field->name));
         }
         if (value) {
+            if (field->isCount) CheckCount(*value);
             Blaming(*value, [&] { field->Read(*value, self, holder); });
         } else if (field->fillIn) {
             field->fillIn(static_cast<Component&>(*static_cast<Entity*>(self)));

@@ -19,6 +19,7 @@ struct FieldInfo {
 
     std::string_view name;
     bool required = false;
+    bool isCount = false;
     std::function<void(Component&)> fillIn;  ///< Supplies the value when content gives none.
 };
 

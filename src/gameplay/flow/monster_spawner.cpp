@@ -10,7 +10,7 @@ ENGINE_TYPE(MonsterSpawner);
 
 void MonsterSpawner::Describe(Type<MonsterSpawner>& type) {
     type.Required("monsterPrefabs", &MonsterSpawner::monsterPrefabs)
-        .Field("monsterCount", &MonsterSpawner::monsterCount)
+        .Count("monsterCount", &MonsterSpawner::monsterCount)
         .Required("spawnTriggerEvent", &MonsterSpawner::spawnTriggerEvent)
         .Field("canSpawn", &MonsterSpawner::canSpawn)
         .Operation("SpawnRandom", &MonsterSpawner::SpawnRandom);

@@ -55,6 +55,8 @@ TEST_F(ContentFiles, MistakesNameTheFileAndThePlace) {
          "X/Testing.Probe/other: \"@Nobody\" leads to no object"},
         {R"({"name": "X", "Testing.Probe": {"other": "lamps/none"}})", "other: there is nothing at \"lamps/none\""},
         {R"({"name": "X", "Testing.Probe": {"signal": [[".", "Note", 1]]}})", "signal/0/2: the operation takes a text"},
+        {R"({"name": "X", "Quorvel.Skitterden.SplitSpiderOnDeath": {"smallerSpiderPrefab": "spiders/small", "spiderSpawnCount": 99999}})",
+         "spiderSpawnCount: expected a count"},
         {R"({"name": "X", "layer": "Attic"})", "X/layer: game.json has no layer"},
         {R"({"name": "X", "tag": "a", "tag": "b"})", "\"tag\" is given twice"},
         {R"({"template": "lamps/egg"})", "the templates form a cycle"},

@@ -28,7 +28,7 @@ void WeaponBattleRoyale::Describe(Type<WeaponBattleRoyale>& type) {
         .Field("projectileImpactEffectHandler", &WeaponBattleRoyale::projectileImpactEffectHandler)
         .Field("automatic", &WeaponBattleRoyale::automatic)
         .Field("boltAction", &WeaponBattleRoyale::boltAction)
-        .Field("shotCount", &WeaponBattleRoyale::shotCount)
+        .Count("shotCount", &WeaponBattleRoyale::shotCount)
         .Field("spread", &WeaponBattleRoyale::spread)
         .Field("projectileImpulse", &WeaponBattleRoyale::projectileImpulse)
         .Field("roundsPerMinutes", &WeaponBattleRoyale::roundsPerMinutes)
