@@ -11,8 +11,8 @@ namespace {
 
 using namespace engine;
 
-/// The shape of a wide phone, which sees the most. The counts do not depend on the number of pixels.
-constexpr Vec2i kScreen{200, 90};
+/// The field of view spans the width, so 16:9 sees more than a wider phone. The counts do not depend on the number of pixels.
+constexpr Vec2i kScreen{160, 90};
 constexpr int kYawStep = 30;
 
 /// Draws the lobby, and then turns the player round on every spawn point with the level in play. The label is the

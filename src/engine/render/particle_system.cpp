@@ -12,6 +12,8 @@ namespace {
 constexpr float kWholeBeyond = 5;
 constexpr float kGoneWithin = 2;
 
+constexpr float kLongestPull = 0.6f;  ///< Metres towards the eye; much more would bring a particle through a wall.
+
 float Draw(Spread spread) {
     return Random::Range(spread.min, spread.max);
 }
@@ -219,12 +221,18 @@ void ParticleSystem::AppendTo(std::vector<FlatVertex>& vertices, Vec3 right, Vec
         const Vec2 streak{Dot(travel, right), Dot(travel, up)};
         const float turn = stretch > 0 ? std::atan2(streak.y, streak.x) : Radians(particle.angle);
         const float half = particle.size * sizeOverLife.Evaluate(life) * scale / 2;
+        Vec3 center = toWorld * Vec4(particle.position, 1);
+        float nearness = 1;
         if (eye && !local) {
-            color.a *= InverseLerp(half * kGoneWithin, half * kWholeBeyond, Distance(*eye, particle.position));
+            const float distance = Distance(*eye, center);
+            color.a *= InverseLerp(half * kGoneWithin, half * kWholeBeyond, distance);
+            // Drawn nearer and as much smaller, it looks the same, but the floor does not slice it off.
+            if (distance > half) nearness = 1 - std::min(half, kLongestPull) / distance;
+            center = Mix(*eye, center, nearness);
         }
-        AppendSprite(vertices, sprite, toWorld * Vec4(particle.position, 1),
-                     (right * std::cos(turn) + up * std::sin(turn)) * (half + Length(streak) / 2),
-                     (up * std::cos(turn) - right * std::sin(turn)) * half, color);
+        AppendSprite(vertices, sprite, center,
+                     (right * std::cos(turn) + up * std::sin(turn)) * (half + Length(streak) / 2) * nearness,
+                     (up * std::cos(turn) - right * std::sin(turn)) * half * nearness, color);
     }
 }
 

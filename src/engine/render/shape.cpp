@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are left out.
 constexpr float kThinRadius = 0.05f;           ///< From afar, a rod this thin may as well be square.
+constexpr float kBroadRadius = 0.2f;  ///< A shape this broad would be seen to turn into a hexagon.
 constexpr int kCloseSides = 4;                 ///< More than a fine shape has.
 
 /// Makes one shape's triangles in its own space, with positions and normals alone.
@@ -39,7 +40,7 @@ private:
         if (detail == Detail::Close) return even + kCloseSides;
         if (detail == Detail::Fine) return even;
         const int halved = (fine / 2 + 1) / 2 * 2;
-        return std::max(halved, metres < kThinRadius ? 4 : 6);
+        return std::max(halved, metres < kThinRadius ? 4 : metres < kBroadRadius ? 6 : std::min(even, 8));
     }
 
     /// The pieces in a rounded edge; none leaves it sharp.
