@@ -34,9 +34,12 @@ TEST_F(Pickups, AHeartIsUsedUpEitherWayAndHealsOnlyAfterItsVideo) {
     Video(false);
     EXPECT_EQ(Health().CurrentHealth(), 40);
     EXPECT_FALSE(FindFirst<HealthPickup>());
+    const auto& chime = Named("Healing").Require<AudioSource>();
+    EXPECT_FALSE(chime.IsPlaying());
 
     Place("pickups/health", {0, 0, 1});
     Video(true);
+    EXPECT_TRUE(chime.IsPlaying());
     EXPECT_THAT(Health().CurrentHealth(), testing::AllOf(testing::Ge(70), testing::Le(90)));
 }
 
