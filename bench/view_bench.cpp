@@ -11,7 +11,8 @@ namespace {
 
 using namespace engine;
 
-/// The field of view spans the width, so 16:9 sees more than a wider phone. The counts do not depend on the number of pixels.
+/// The field of view spans the width, so 16:9 sees more than a wider phone. The counts do not depend on the number of
+/// pixels.
 constexpr Vec2i kScreen{160, 90};
 constexpr int kYawStep = 30;
 

@@ -11,7 +11,7 @@ namespace {
 constexpr float kCloseRange = 1;
 constexpr float kLargestCloseModel = 2;   ///< From corner to corner.
 constexpr float kFineModelRange = 7;      ///< For the smallest; a larger model stays fine for longer,
-constexpr float kLongestFineRange = 12;  ///< up to the width of a room.
+constexpr float kLongestFineRange = 12;   ///< up to the width of a room.
 constexpr float kNearestOutline = 0.12f;  ///< Any nearer, and the near plane cuts the model open.
 constexpr float kCasterRange = 20;
 constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.

@@ -11,7 +11,7 @@ namespace {
 // In metres.
 constexpr float kChunkSize = 6;          ///< Smaller ones cull better, and take more draw calls.
 constexpr float kOutdoorChunkSize = 14;  ///< No walls help to cull these.
-constexpr float kFineRange = 14;  ///< Beyond the far wall of an ordinary room.
+constexpr float kFineRange = 14;         ///< Beyond the far wall of an ordinary room.
 
 const Room* RoomOf(const Bounds& thing) {
     const auto rooms = Room::All();

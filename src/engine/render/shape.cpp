@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kSmallestCoarseShape = 0.05f;  ///< Metres; smaller ones are left out.
 constexpr float kThinRadius = 0.05f;           ///< From afar, a rod this thin may as well be square.
-constexpr float kBroadRadius = 0.2f;  ///< A shape this broad would be seen to turn into a hexagon.
+constexpr float kBroadRadius = 0.2f;           ///< A shape this broad would be seen to turn into a hexagon.
 constexpr int kCloseSides = 4;                 ///< More than a fine shape has.
 
 /// Makes one shape's triangles in its own space, with positions and normals alone.
