@@ -90,7 +90,8 @@ void DrawList::AddRenderer(const View& view, const MeshRenderer& renderer) {
     const Model& model = *renderer.GetModel();
     const Mat4 matrix = renderer.ModelToWorld();
     const Bounds bounds = model.GetBounds().Transformed(matrix);
-    if (!sight.Reaches(bounds, kShadowLength)) return;
+    const bool forced = !renderer.AllowsOcclusion() && sight.Faces(bounds);
+    if (!forced && !sight.Reaches(bounds, kShadowLength)) return;
 
     const float distance = view.DistanceTo(bounds);
     const MeshInstance instance = InstanceOf(matrix, renderer.Paint(), renderer.SolidMaterial());
@@ -98,7 +99,7 @@ void DrawList::AddRenderer(const View& view, const MeshRenderer& renderer) {
     if (opaque && renderer.CastsShadows() && distance < kCasterRange) {
         casters.Add(model.Meshes(Detail::Coarse).solid, instance);
     }
-    if (!sight.Reaches(bounds)) return;
+    if (!forced && !sight.Reaches(bounds)) return;
 
     const MeshPair& meshes = model.Meshes(DetailAt(distance, bounds));
     if (opaque) {

@@ -24,6 +24,9 @@ public:
     void SetPaint(Color value) { paint = value; }
     bool CastsShadows() const { return castShadows; }
     void SetCastsShadows(bool value) { castShadows = value; }
+    /// Whether it may be left out of a picture in which walls hide it.
+    bool AllowsOcclusion() const { return allowOcclusion; }
+    void SetAllowsOcclusion(bool value) { allowOcclusion = value; }
 
     /// Its own instances of its materials, made on first use and alive as long as it is. There is at least one. The
     /// first is for the model's solid shapes, the last for its see-through ones.
@@ -59,6 +62,7 @@ private:
     Color paint;
     Ref<Material> material;
     bool castShadows = true;
+    bool allowOcclusion = true;
 
     std::vector<Ref<Material>> materials;  ///< In place of `material`, unless empty.
     std::vector<std::unique_ptr<Material>> instances;

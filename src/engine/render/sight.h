@@ -17,6 +17,8 @@ public:
 
     /// May also be true for a thing that is just hidden. With a `margin`, so is it for one that many metres from view.
     bool Reaches(const Bounds& thing, float margin = 0) const;
+    /// The same if there were no walls.
+    bool Faces(const Bounds& thing) const { return whole.Touches(thing); }
 
 private:
     /// A room, or all that is outdoors.

@@ -88,6 +88,8 @@ TEST_F(ViewTest, WallsHideWhatNoOpeningShows) {
         cube.GetTransform().SetPosition(one.cube);
         EXPECT_EQ(!Look().solid.All().empty(), one.isSeen) << one.what;
     }
+    cube.SetAllowsOcclusion(false);
+    EXPECT_FALSE(Look().solid.All().empty());
 }
 
 TEST_F(ViewTest, WhatTheEyeIsInsideDoesNotBlindIt) {

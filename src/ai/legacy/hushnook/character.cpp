@@ -129,6 +129,7 @@ void Character::EndReTransform() {
 }
 
 void Character::Renew(bool /*isResetCollector*/) {
+    SkinnedMeshRenderer->SetAllowsOcclusion(true);
     BonusSpeed = 0;
     StopRoutines();
     if (SkinnedMeshRenderer->BlendShapeCount() > 0) {
