@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <set>
 
@@ -26,6 +27,16 @@ void Write(const std::string& file, const std::string& text) {
 class ProfileFuzz : public SoakTest {
 protected:
     static constexpr int kCases = 4;
+
+    /// Fills the profile by playing.
+    void SetUp() override {
+        StoreProgress(2, 2000);
+        Write(profile / "remote-config.json", R"({
+            "ad_break_on": true, "remote_interstitial_capping": 30, "remote_rv_reach_n_show": 2,
+            "remote_inter_reach_n_show": 1, "remote_session_time_reach_n_seconds": 5, "remote_day_n_login": 1,
+            "remote_level_n_complete": 1})");
+        Tour();
+    }
 
     /// Through everything that reads or stores a value. What cannot be pressed is passed over.
     void Tour() {
@@ -64,13 +75,6 @@ protected:
 };
 
 TEST_P(ProfileFuzz, DamagedFilesGiveTheDefaults) {
-    const std::string remoteValues = R"({
-        "ad_break_on": true, "remote_interstitial_capping": 30, "remote_rv_reach_n_show": 2, "remote_day_n_login": 1,
-        "remote_inter_reach_n_show": 1, "remote_session_time_reach_n_seconds": 5, "remote_level_n_complete": 1})";
-    StoreProgress(2, 2000);
-    Write(profile / "remote-config.json", remoteValues);
-    Tour();
-
     std::map<std::string, std::string> files;
     for (const fs::path& file : fs::directory_iterator(profile.Path())) {
         if (file.extension() == ".json") files[file] = *ReadFile(file);
@@ -87,6 +91,19 @@ TEST_P(ProfileFuzz, DamagedFilesGiveTheDefaults) {
     }
 }
 SOAK_SEEDS(ProfileFuzz, 1, 60);
+
+using StoredExtremes = ProfileFuzz;
+
+// The sanitizers are what sees an overflow.
+TEST_P(StoredExtremes, OverflowNothing) {
+    Json prefs = Json::parse(*ReadFile(profile / "prefs.json"));
+    for (Json& value : prefs) {
+        if (value.is_number()) value = GetParam();
+    }
+    Write(profile / "prefs.json", prefs.dump());
+    Tour();
+}
+INSTANTIATE_TEST_SUITE_P(Short, StoredExtremes, testing::Values(INT_MAX, INT_MIN));
 
 /// Broken content may stop the game with a message that names the file, or play badly, but never crashes or hangs it.
 class ContentFuzz : public SoakTest {

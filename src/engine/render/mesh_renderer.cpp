@@ -55,7 +55,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Field("model", &MeshRenderer::model)
         .Field("paint", &MeshRenderer::paint)
         .Field("material", &MeshRenderer::material)
-        .Field("castShadows", &MeshRenderer::castShadows).Field("allowOcclusion", &MeshRenderer::allowOcclusion);
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("allowOcclusion", &MeshRenderer::allowOcclusion);
 }
 
 void MeshRenderer::OnEnable() {

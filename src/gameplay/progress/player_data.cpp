@@ -9,17 +9,20 @@ namespace PlayerData {
 
 namespace {
 
-/// Leaves room for whatever screens add to a counter from a damaged file.
-constexpr int kHighestLevel = 1'000'000'000;
-
 engine::Preferences& Store() {
     return engine::Preferences::Current();
+}
+
+/// Leaves room for whatever screens add to a counter from a damaged file, or take from it.
+int Counter(std::string_view key, int fallback = 0) {
+    constexpr int kHighest = 1'000'000'000;
+    return std::clamp(Store().GetInt(key, fallback), 0, kHighest);
 }
 
 }  // namespace
 
 int Level() {
-    return std::clamp(Store().GetInt("Level", 0), 0, kHighestLevel);
+    return Counter("Level");
 }
 
 void SetLevel(int value) {
@@ -85,7 +88,7 @@ engine::Ref<::DataLuckyWheel>& DataLuckyWheel() {
 }
 
 int GetNumberWatchDailyVideo() {
-    return Store().GetInt("NumberWatchDailyVideo", DataLuckyWheel() ? DataLuckyWheel()->NumberSpinDaily : 0);
+    return Counter("NumberWatchDailyVideo", DataLuckyWheel() ? DataLuckyWheel()->NumberSpinDaily : 0);
 }
 
 void SetNumberWatchDailyVideo(int number) {
@@ -101,7 +104,7 @@ void SetFreeSpin(bool isFree) {
 }
 
 int GetNumberWatchVideoSpin() {
-    return Store().GetInt("NumberWatchVideoSpin", 0);
+    return Counter("NumberWatchVideoSpin");
 }
 
 void SetNumberWatchVideoSpin(int count) {

@@ -126,6 +126,7 @@ void LuckyWheel::ShowClock() {
     totalTimeReset = std::max(totalTimeReset, 0.0f);
     isCoutdown = totalTimeReset > 0;
     ShowFreeSpin(!isCoutdown);
-    const int seconds = engine::RoundToInt(totalTimeReset);
+    // The clock has no hours, and a stored time can be centuries ahead.
+    const int seconds = engine::RoundToInt(std::fmod(totalTimeReset, 60.0f * 60));
     txtClockFreeSpin->SetFormatted("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
 }
