@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/render/flat.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/combat/characters/player.h"
+#include "gameplay/combat/sensing/auto_aim_handler.h"
+#include "playtest/lookup.h"
 #include "stage.h"
 
 namespace bench {
@@ -32,6 +35,8 @@ std::string Spiders(std::int64_t count, int frenzyAfterSeconds) {
 }
 
 void TimeFrames(benchmark::State& state, Stage& stage, const std::function<void()>& frame) {
+    // The weapon fires by itself, and would thin out the spiders that are being counted.
+    playtest::FindPlayer()->GetAutoAimHandler()->SetEnabled(false);
     for (int i = 0; i < kWarmFrames; ++i) frame();
 
     std::int64_t allocations = 0;

@@ -15,6 +15,7 @@ public:
     static void Describe(engine::Type<Detector>& type) {
         type.Field("blockingLayer", &Detector::blockingLayer)
             .Field("CloseRange", &Detector::closeRange)
+            .Count("expectedVisitors", &Detector::expectedVisitors)
             .Found("character", &Detector::character, engine::Where::Parents);
     }
 
@@ -82,7 +83,7 @@ private:
     virtual void OnFound(T& other) = 0;
 
     void OnCreate() override {
-        MakeRoomForThePlayer();
+        MakeRoom();
         const auto own = GetAll<engine::Collider>();
         const auto trigger = std::ranges::find_if(own, &engine::Collider::IsTrigger);
         if (trigger == own.end()) throw std::logic_error("a detector needs a trigger collider on its object");
@@ -119,13 +120,14 @@ private:
         if (visitor->colliders.empty()) Forget(visitor->other);
     }
 
-    /// So that a first meeting allocates nothing.
-    void MakeRoomForThePlayer() {
-        constexpr int kPlayerColliders = 2;
-        InTrigger().reserve(1);
-        Checked().reserve(1);
-        tempListCharacters.reserve(1);
-        collidersPool.emplace_back().reserve(kPlayerColliders);
+    /// So that meetings allocate nothing.
+    void MakeRoom() {
+        constexpr int kCollidersEach = 2;
+        InTrigger().reserve(expectedVisitors);
+        Checked().reserve(expectedVisitors);
+        tempListCharacters.reserve(expectedVisitors);
+        collidersPool.resize(expectedVisitors);
+        for (ColliderSet& set : collidersPool) set.reserve(kCollidersEach);
     }
 
     ColliderSet TakeColliderSet() {
@@ -141,6 +143,7 @@ private:
 
     engine::LayerMask blockingLayer;
     float closeRange = 8;
+    int expectedVisitors = 1;  ///< At a time. It has room for that many from the start, and grows for more.
     engine::Ref<T> character;  ///< Whose detector it is.
     std::int64_t lastRaycastFrame = 0;
     std::vector<ColliderSet> collidersPool;  ///< Empty sets that have kept their room.
