@@ -11,6 +11,7 @@ namespace engine {
 class TriangleSoup {
 public:
     explicit TriangleSoup(std::vector<Triangle> worldTriangles) : triangles(std::move(worldTriangles)) {
+        found.reserve(triangles.size());
         for (Triangle& triangle : triangles) {
             Bounds bounds = Bounds::Empty();
             for (const Vec3& corner : triangle) bounds.Include(corner);
