@@ -48,6 +48,7 @@ Application::Application(const Options& options, std::shared_ptr<IWallClock> clo
 void Application::Start() {
     Scenes& scenes = Scenes::Current();
     scenes.LoadNow(options.bare ? options.scene : scenes.BuildList().at(0));
+    saveNotice.emplace();
 
     // A phone may end a game in the background without a word. This handler comes after the first scene's, so that what
     // they store is saved too.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/files.h"
@@ -9,6 +10,7 @@
 #include "engine/services/wall_clock.h"
 #include "platform/local_services.h"
 #include "platform/profile_folder.h"
+#include "platform/save_notice.h"
 
 namespace app {
 
@@ -43,6 +45,7 @@ private:
     platform::ProfileFolder profile;
     engine::World world;
     platform::LocalServices services;
+    std::optional<platform::SaveNotice> saveNotice;
 };
 
 }  // namespace app

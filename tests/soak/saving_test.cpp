@@ -17,6 +17,7 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 constexpr int kRiches = 100'000;
@@ -135,7 +136,7 @@ private:
 class BadProfile : public Saving {
 protected:
     template <class Trouble>
-    void PlaysOnAndSavesAfterwards() {
+    void PlaysOnAndSavesAfterwards(std::string_view problem) {
         const auto oldFile = ReadFile(profile / "prefs.json");
         std::optional<Trouble> trouble(profile.Path());
         GoShopping();
@@ -143,22 +144,25 @@ protected:
         Do("wait 3");
         const Json bought = Progress();
         const auto fileMeanwhile = ReadFile(profile / "prefs.json");
+        const std::string onScreen = Do("texts")["texts"].dump();
         trouble.reset();
 
         EXPECT_LT(bought["Coin"], kRiches);
         EXPECT_EQ(fileMeanwhile, oldFile);
         EXPECT_THAT(Complaints(), HasSubstr("Progress is not saved"));
+        EXPECT_THAT(onScreen, HasSubstr(Format("Progress is not being saved: {}.", problem)));
         Do("wait 3");
         EXPECT_EQ(Json::parse(*ReadFile(profile / "prefs.json"))["Coin"], bought["Coin"]);
+        EXPECT_THAT(Do("texts")["texts"].dump(), Not(HasSubstr("Progress is not being saved")));
     }
 };
 
-TEST_P(BadProfile, AFullDiskKeepsTheOldFileAndPlayGoesOn) {
-    PlaysOnAndSavesAfterwards<FullDisk>();
+TEST_P(BadProfile, AFullDiskKeepsTheOldFileSaysSoAndPlayGoesOn) {
+    PlaysOnAndSavesAfterwards<FullDisk>("the disk is full");
 }
 
-TEST_P(BadProfile, AReadOnlyFolderKeepsTheOldFileAndPlayGoesOn) {
-    PlaysOnAndSavesAfterwards<ReadOnlyFolder>();
+TEST_P(BadProfile, AReadOnlyFolderKeepsTheOldFileSaysSoAndPlayGoesOn) {
+    PlaysOnAndSavesAfterwards<ReadOnlyFolder>("the profile folder cannot be written to");
 }
 
 TEST_P(BadProfile, ASecondCopyOfTheGameIsRefused) {

@@ -39,6 +39,10 @@ Json Driver::Execute(std::string_view line) try {
     const auto command = commands.find(name);
     if (command == commands.end()) throw std::invalid_argument(Format("there is no command \"{}\"", name));
     Json answer = command->second(arguments);
+    // Commands read what they need before they act, so by now the command has run without the rest.
+    if (!arguments.IsEmpty()) {
+        throw std::invalid_argument(Format("\"{}\" ran, but \"{}\" is more than it takes", name, arguments.Phrase()));
+    }
     answer["ok"] = true;
     return answer;
 } catch (const std::exception& error) {

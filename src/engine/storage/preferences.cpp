@@ -33,6 +33,16 @@ bool SetAside(const std::string& path) {
     return !error;
 }
 
+/// What keeps a file from being written, as a player would say it.
+std::string Describe(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) return "the disk is full";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return "the profile folder cannot be written to";
+    }
+    return "the profile folder cannot be used";
+}
+
 }  // namespace
 
 Preferences::Preferences() {
@@ -51,6 +61,7 @@ void Preferences::Open(const std::string& folder) {
         }
         if (SetAside(path)) continue;
         Log::Error("{} cannot be moved out of the way, so progress will not be saved", path);
+        SetSaveProblem("a damaged file is in the way");
         StopSaving();
     }
 }
@@ -140,13 +151,17 @@ void Preferences::Save() {
         WriteFileAtomically(file, json);
         lastGood = std::move(json);
         changed = false;
-        if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
+        if (!saveProblem.empty()) Log::Info("Progress is being saved again");
+        SetSaveProblem({});
     } catch (const std::system_error& error) {
-        if (!std::exchange(failing, true)) {
-            Log::Error("Progress is not saved, and will be tried again: {}", error.what());
-        }
+        if (saveProblem.empty()) Log::Error("Progress is not saved, and will be tried again: {}", error.what());
+        SetSaveProblem(Describe(error.code()));
         framesUntilRetry = kFramesBetweenRetries;
     }
+}
+
+void Preferences::SetSaveProblem(std::string problem) {
+    if (std::exchange(saveProblem, std::move(problem)) != saveProblem) SaveProblemChanged.Raise();
 }
 
 void Preferences::SaveIfDue() {

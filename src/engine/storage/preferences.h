@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/core/statics.h"
 #include "engine/core/tracked.h"
 
@@ -51,6 +52,11 @@ public:
     /// Writes any changes now. A failure is logged once, and tried again at the end of later frames.
     void Save();
 
+    /// Why progress is not being saved just now, in words for the player; empty while it is.
+    const std::string& SaveProblem() const { return saveProblem; }
+    /// `SaveProblem` has changed.
+    Event<> SaveProblemChanged;
+
 private:
     /// Something that this store would not have written, kept as the JSON it came as.
     struct Foreign {
@@ -64,6 +70,7 @@ private:
     void Set(std::string_view key, Value value);
     bool Read(const std::string& path);
     void SaveIfDue();
+    void SetSaveProblem(std::string problem);
 
     std::map<std::string, Value, std::less<>> values;
     std::optional<Key> customKey;
@@ -71,7 +78,7 @@ private:
     std::string lastGood;  ///< What the file holds, which becomes the previous file at the next write.
     bool changed = false;
     int framesUntilRetry = 0;
-    bool failing = false;
+    std::string saveProblem;
 };
 
 }  // namespace engine
