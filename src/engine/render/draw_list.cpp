@@ -14,7 +14,8 @@ constexpr float kFineModelRange = 7;      ///< For the smallest; a larger model 
 constexpr float kLongestFineRange = 12;   ///< up to the width of a room.
 constexpr float kNearestOutline = 0.12f;  ///< Any nearer, and the near plane cuts the model open.
 constexpr float kCasterRange = 20;
-constexpr float kShadowLength = 1.5f;  ///< A caster this far out of view may still show its shadow.
+constexpr float kNearestCoarse = 1.5f;  ///< However many triangles a view takes, a model nearer than this stays fine.
+constexpr float kShadowLength = 1.5f;   ///< A caster this far out of view may still show its shadow.
 
 constexpr float kFullestCover = 0.85f;  ///< A flashing model keeps a little of its own colours.
 
@@ -30,14 +31,14 @@ MeshInstance InstanceOf(const Mat4& matrix, Color paint, const Material& materia
             .unlit = material.IsUnlit() ? 1.0f : 0.0f};
 }
 
-Detail DetailAt(float distance, const Bounds& bounds) {
-    const float size = Length(bounds.Size());
-    if (distance < kCloseRange && size < kLargestCloseModel) return Detail::Close;
-    const float range = std::min(kFineModelRange * (1 + size / 2), kLongestFineRange);
-    return distance < range ? Detail::Fine : Detail::Coarse;
-}
-
 }  // namespace
+
+int MeshBatches::TriangleCount() const {
+    int count = 0;
+    for (const MeshBatch& batch : All())
+        count += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
+    return count;
+}
 
 void MeshBatches::AddFrom(std::size_t first, const Mesh& mesh, const MeshInstance& instance) {
     if (mesh.IsEmpty()) return;
@@ -53,7 +54,28 @@ void MeshBatches::AddFrom(std::size_t first, const Mesh& mesh, const MeshInstanc
     batches[index].instances.push_back(instance);
 }
 
-void DrawList::Collect(const Camera& camera, Vec2 size) {
+void DrawList::Collect(const Camera& camera, Vec2 size, int triangleBudget) {
+    fineLimit = kUnlimitedRange;
+    CollectWithin(camera, size);
+    // A crowd that has gathered round the player is what takes a view over its budget, and it is nearer than a room.
+    for (float limit = kLongestFineRange; TriangleCount() > triangleBudget && limit >= kNearestCoarse; limit /= 2) {
+        fineLimit = limit;
+        CollectWithin(camera, size);
+    }
+}
+
+int DrawList::TriangleCount() const {
+    return solid.TriangleCount() + outlines.TriangleCount() + seeThrough.TriangleCount() + casters.TriangleCount();
+}
+
+Detail DrawList::DetailAt(float distance, const Bounds& bounds) const {
+    const float size = Length(bounds.Size());
+    if (distance < kCloseRange && size < kLargestCloseModel) return Detail::Close;
+    const float range = std::min({kFineModelRange * (1 + size / 2), kLongestFineRange, fineLimit});
+    return distance < range ? Detail::Fine : Detail::Coarse;
+}
+
+void DrawList::CollectWithin(const Camera& camera, Vec2 size) {
     for (MeshBatches* batches : {&solid, &outlines, &seeThrough, &casters}) batches->Clear();
     panes.clear();
 

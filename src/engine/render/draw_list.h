@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,8 @@ class MeshBatches {
 public:
     std::span<const MeshBatch> All() const { return std::span(batches).first(used); }
     void Clear() { used = 0; }
+    /// Of every instance of every batch.
+    int TriangleCount() const;
     /// To any batch of that mesh.
     void Add(const Mesh& mesh, const MeshInstance& instance) { AddFrom(0, mesh, instance); }
     /// So that it is drawn after everything so far.
@@ -49,8 +52,13 @@ private:
 /// What one camera sees, culled and sorted into as few draw calls as it can be. It needs no device.
 class DrawList {
 public:
-    /// `size` is that of the camera's picture.
-    void Collect(const Camera& camera, Vec2 size);
+    static constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+    /// `size` is that of the camera's picture. Where the meshes would take more than `triangleBudget` triangles, models
+    /// are drawn coarse from ever nearer, until they fit or only what is within reach of a hand is fine.
+    void Collect(const Camera& camera, Vec2 size, int triangleBudget = kUnlimited);
+    /// Of the meshes and their shadows.
+    int TriangleCount() const;
 
     MeshBatches solid;
     MeshBatches outlines;
@@ -61,6 +69,8 @@ public:
     std::vector<FlatVertex> additiveSprites;
 
 private:
+    static constexpr float kUnlimitedRange = std::numeric_limits<float>::infinity();
+
     struct View {
         LayerMask layers;
         Vec3 eye;
@@ -75,11 +85,14 @@ private:
         MeshInstance instance;
     };
 
+    void CollectWithin(const Camera& camera, Vec2 size);
+    Detail DetailAt(float distance, const Bounds& bounds) const;
     void AddScenery(const View& view, Scenery& scenery);
     void AddRenderer(const View& view, const MeshRenderer& renderer);
     void AddOutlines(const View& view);
     void AddSprites(const View& view, const Transform& camera);
 
+    float fineLimit = kUnlimitedRange;  ///< Metres beyond which no model is fine.
     Sight sight;
     std::vector<Pane> panes;
     std::vector<const ParticleSystem*> systems;

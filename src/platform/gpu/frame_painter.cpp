@@ -43,6 +43,10 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Of the 150,000 triangles that a phone can draw in a frame, what the world may take. The weapon in the hand, the HUD
+/// and the screens take the rest.
+constexpr int kWorldTriangles = 135'000;
+
 }  // namespace
 
 FramePainter::FramePainter() : sky(kSkyVertexShader, kSkyFragmentShader) {
@@ -61,7 +65,7 @@ FrameCost FramePainter::Draw() {
     const Rect screen{{}, glm::max(Device::Current().ScreenSize(), 1.0f)};
     ChooseCameras();
     if (!cameras.empty()) {
-        list.Collect(*cameras.front(), screen.Size());
+        list.Collect(*cameras.front(), screen.Size(), kWorldTriangles);
         shadows.DrawMoving(list.casters, cameras.front()->GetTransform(), Euler(daylight.sunAngles));
     }
     target.Bind(screen.Size());

@@ -92,6 +92,36 @@ TEST_F(ViewTest, WallsHideWhatNoOpeningShows) {
     EXPECT_FALSE(Look().solid.All().empty());
 }
 
+TEST_F(ViewTest, ACrowdOverTheBudgetIsDrawnCoarseFromTheFarEnd) {
+    Define("ball", R"({"MeshRenderer": {"model": {"shapes": [{"sphere": 0.3, "sides": 12}]}}})");
+    const auto ballAt = [&](Vec3 at) -> MeshRenderer& {
+        return Instantiate(Load<MeshRenderer>("ball"), {.position = at});
+    };
+    const Model& near = *ballAt({0, 0, 1.2f}).GetModel();
+    for (int i = 0; i < 60; ++i) ballAt({i % 6 - 2.5f, 0, 2.5f + i / 6});
+    const int unlimited = Look().TriangleCount();
+
+    list.Collect(camera, {1280, 720}, unlimited / 2);
+    EXPECT_LE(list.TriangleCount(), unlimited / 2);
+    EXPECT_GT(list.TriangleCount(), unlimited / 8) << "more than needed has been made coarse";
+    const Mesh& fine = near.Meshes(Detail::Fine).solid;
+    float furthestFine = 0;
+    float nearestCoarse = 100;
+    for (const MeshBatch& batch : list.solid.All()) {
+        for (const MeshInstance& ball : batch.instances) {
+            float& edge = batch.mesh == &fine ? furthestFine : nearestCoarse;
+            edge = batch.mesh == &fine ? std::max(edge, ball.matrix[3].z) : std::min(edge, ball.matrix[3].z);
+        }
+    }
+    EXPECT_LE(furthestFine, nearestCoarse) << "the far end goes coarse first";
+    EXPECT_LT(nearestCoarse, 100) << "nothing has been made coarse";
+
+    list.Collect(camera, {1280, 720}, 0);
+    const auto isFine = [&](const MeshBatch& batch) { return batch.mesh == &fine; };
+    ASSERT_EQ(std::ranges::count_if(list.solid.All(), isFine), 1) << "what is within reach stays fine";
+    EXPECT_EQ(std::ranges::find_if(list.solid.All(), isFine)->instances.size(), 1u);
+}
+
 TEST_F(ViewTest, WhatTheEyeIsInsideDoesNotBlindIt) {
     Build(R"({"template": "cube", "position": [0, 0, 0.3], "Outline": {},
         "ParticleSystem": {"burst": 1, "size": 1, "speed": 0}})");
