@@ -45,6 +45,7 @@ public:
     float BonusHealth() const { return bonusHealth; }
 
 private:
+    // The health adds all it is given, so a bonus that is there already, a booster's, is not handed to it again.
     void Apply() override { character->GetCharacterHealth().SetBonusHealth(bonusHealth); }
     void Unapply() override { character->GetCharacterHealth().SetBonusHealth(0); }
 

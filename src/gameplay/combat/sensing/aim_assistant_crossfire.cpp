@@ -32,10 +32,16 @@ private:
         cameraEvent->Unregister(this);
     }
 
-    void OnCamera(Ref<Camera> value) { camera = value; }
+    void OnCamera(Ref<Camera> value) {
+        camera = value;
+        iscameraNull = !value;
+    }
+
+    /// The camera that was published last, unless it has gone since.
+    bool HasCamera() const { return !iscameraNull && camera; }
 
     void OnShot(Vec3 position) {
-        if (!camera) return;
+        if (!HasCamera()) return;
         targetPosition = camera->WorldToScreenPoint(position);
         tween.Kill();
         tween = TweenPosition(crossfire, Vec3(ScreenToLocal(*crossfireParent, targetPosition), 0), toPositionTime,
@@ -47,11 +53,11 @@ private:
 
     Routine TargetCenterLater() {
         co_await Seconds(kHoldSeconds);
-        if (camera) targetPosition = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
+        if (HasCamera()) targetPosition = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
     }
 
     void LateUpdate() override {
-        if (camera && isRecovering) {
+        if (HasCamera() && isRecovering) {
             crossfire->SetLocalPosition(Lerp(crossfire->LocalPosition(), Vec3(), speed * Time::Delta()));
         }
     }
@@ -66,6 +72,7 @@ private:
 
     Ref<Camera> camera;
     Vec3 targetPosition;
+    bool iscameraNull = true;
     bool isRecovering = false;
     Tween tween;
 };
