@@ -49,14 +49,15 @@ bool IsWithinDistance::OnUpdate() {
     return target && SqrDistance(target->TargetTransform().Position(), transform->Position()) < sqrDistance;
 }
 
-WasHit::WasHit(IWasHitData& wasHitData) : wasHitData(wasHitData) {
-    wasHitData.GetCharacterHealth().OnHit.Add(this, &WasHit::OnHit);
+WasHit::WasHit(IWasHitData& wasHitData) : wasHitData(wasHitData), characterHealth(wasHitData.GetCharacterHealth()) {
+    characterHealth->OnHit.Add(this, &WasHit::OnHit);
 }
 
-void WasHit::OnHit(CharacterHealth&, const HitArgument& hitArgument) {
+void WasHit::OnHit(CharacterHealth&, const HitArgument& hit) {
     wasHit = true;
+    hitArgument = hit;
     wasHitData.SetWasHit(true);
-    if (hitArgument.source) wasHitData.SetTarget(hitArgument.source->GetTransform().Root().Get<CharacterHealth>());
+    if (hit.source) wasHitData.SetTarget(hit.source->GetTransform().Root().Get<CharacterHealth>());
 }
 
 }  // namespace Tidewrack::BT

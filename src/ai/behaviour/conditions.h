@@ -69,7 +69,9 @@ private:
     void OnHit(CharacterHealth&, const HitArgument& hitArgument);
 
     IWasHitData& wasHitData;
+    engine::Ref<CharacterHealth> characterHealth;  ///< Whose hits it hears of.
     bool wasHit = false;
+    HitArgument hitArgument;  ///< The last.
 };
 
 }  // namespace Tidewrack::BT
