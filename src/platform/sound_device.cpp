@@ -62,7 +62,8 @@ private:
     /// The library eases every change of gain over some 60 ms. A sound that is cut short is faded out over that
     /// time, and one that comes in at full level is faded in, so that neither clicks.
     static constexpr float kFadeSeconds = 0.1f;
-    /// A clip whose first sample is louder than this would click if it began at once.
+    /// A loop whose first sample is louder than this would click if it began at once. A one-shot's first samples are
+    /// its attack, and are left as they are.
     static constexpr float kQuiet = 0.01f;
 
     struct Channel {
@@ -73,7 +74,7 @@ private:
 
     void Load(const engine::AudioClip& clip) {
         const std::vector<float> samples = engine::Synthesise(clip);
-        if (std::abs(samples.front()) > kQuiet) loudStarts.insert(&clip);
+        if (clip.seamless && std::abs(samples.front()) > kQuiet) loudStarts.insert(&clip);
         ALuint& buffer = buffers[&clip];
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), samples.size() * sizeof(float),

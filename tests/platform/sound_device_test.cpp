@@ -81,7 +81,7 @@ TEST_F(SoundDeviceTest, ASoundThatIsCutShortOrBeginsAtFullLevelIsEasedRatherThan
     EXPECT_LT(largestStep, 0.1f) << "rather than breaking off";
     EXPECT_LT(peak(std::span(after).last(1600)), kSilent);
 
-    // Its first sample is at the top of the wave.
+    // A loop whose first sample is at the top of the wave.
     Define("drone", R"({"type": "AudioClip", "seamless": true, "seconds": 0.5,
                         "voices": [{"wave": "Triangle", "hold": 1, "at": [0.25]}]})");
     Speaker().clip = Load<AudioClip>("drone");
@@ -91,6 +91,16 @@ TEST_F(SoundDeviceTest, ASoundThatIsCutShortOrBeginsAtFullLevelIsEasedRatherThan
     Step();
     after = device->Render(0.2f);
     EXPECT_LT(peak(std::span(after).first(32)), 0.1f * peak(std::span(after).last(1600)));
+
+    // A one-shot's first samples are its attack.
+    Speaker().Stop();
+    Step();
+    device->Render(0.15f);
+    Define("tap", R"({"type": "AudioClip", "voices": [{"wave": "Triangle", "attack": 0.0005, "hold": 0.3}]})");
+    Speaker().PlayOneShot(Load<AudioClip>("tap"));
+    Step();
+    after = device->Render(0.2f);
+    EXPECT_GT(peak(std::span(after).first(32)), 0.2f);
 }
 
 }  // namespace
