@@ -6,12 +6,14 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/synthesis.h"
 #include "engine/core/device.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 
 namespace platform {
@@ -56,14 +58,23 @@ private:
     /// How many sounds can be heard at once; more wait their turn.
     static constexpr int kChannelCount = 64;
     static constexpr int kFree = 0;
+    static constexpr int kFading = -1;
+    /// The library eases every change of gain over some 60 ms. A sound that is cut short is faded out over that
+    /// time, and one that comes in at full level is faded in, so that neither clicks.
+    static constexpr float kFadeSeconds = 0.1f;
+    /// A loop whose first sample is louder than this would click if it began at once. A one-shot's first samples are
+    /// its attack, and are left as they are.
+    static constexpr float kQuiet = 0.01f;
 
     struct Channel {
         ALuint source = 0;
         int playback = kFree;
+        float fadedAt = 0;  ///< Unscaled seconds at which a fading channel falls silent.
     };
 
     void Load(const engine::AudioClip& clip) {
         const std::vector<float> samples = engine::Synthesise(clip);
+        if (clip.seamless && std::abs(samples.front()) > kQuiet) loudStarts.insert(&clip);
         ALuint& buffer = buffers[&clip];
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), samples.size() * sizeof(float),
@@ -76,12 +87,15 @@ private:
         const auto playing = silent ? std::span<const Playback>() : Mixer::Current().Playing();
         for (Channel& channel : channels) {
             if (channel.playback == kFree) continue;
+            if (channel.playback == kFading) {
+                if (engine::Time::UnscaledNow() >= channel.fadedAt) Free(channel);
+                continue;
+            }
             const auto playback = std::ranges::find(playing, channel.playback, &Playback::id);
             if (playback != playing.end() && playback->gain > 0) {
                 Tune(channel, *playback);
             } else {
-                alSourceStop(channel.source);
-                channel.playback = kFree;
+                FadeOut(channel);
             }
         }
         for (const Playback& playback : playing) {
@@ -101,7 +115,27 @@ private:
         alSourcei(channel->source, AL_BUFFER, buffers.at(playback.clip));
         alSourcef(channel->source, AL_SEC_OFFSET, playback.position);
         Tune(*channel, playback);
+        // The next frame's gain eases it in.
+        if (playback.position > 0 || loudStarts.contains(playback.clip)) alSourcef(channel->source, AL_GAIN, 0);
         alSourcePlay(channel->source);
+    }
+
+    /// A sound that has played to its end stops at once; one that is cut short dies away first.
+    void FadeOut(Channel& channel) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) {
+            Free(channel);
+            return;
+        }
+        alSourcef(channel.source, AL_GAIN, 0);
+        channel.playback = kFading;
+        channel.fadedAt = engine::Time::UnscaledNow() + kFadeSeconds;
+    }
+
+    static void Free(Channel& channel) {
+        alSourceStop(channel.source);
+        channel.playback = kFree;
     }
 
     static void Tune(const Channel& channel, const Playback& playback) {
@@ -115,6 +149,7 @@ private:
     ALCcontext* const context;
     std::array<Channel, kChannelCount> channels;
     std::unordered_map<const engine::AudioClip*, ALuint> buffers;
+    std::unordered_set<const engine::AudioClip*> loudStarts;
 };
 
 SoundDevice::SoundDevice(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}

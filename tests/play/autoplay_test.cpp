@@ -1,3 +1,4 @@
+#include "engine/audio/mixer.h"
 #include "support/play_test.h"
 
 namespace test {
@@ -12,13 +13,18 @@ protected:
         Do("enter");
         if (level == 1) Tap("btnClose");
         Tap("btnPlay");
+        clipsBeforePlay = engine::Mixer::Current().Clips().size();
     }
 
     void ExpectVictory() {
         Do("autoplay on");
         EXPECT_EQ(Do("finish 300")["result"], "Victory") << options.game.scene << ", seed " << options.game.seed;
         EXPECT_EQ(State()["faults"], 0);
+        // A clip is synthesised as it is loaded, which would stall a frame in play.
+        EXPECT_EQ(engine::Mixer::Current().Clips().size(), clipsBeforePlay) << "a sound was loaded in play";
     }
+
+    std::size_t clipsBeforePlay = 0;
 };
 
 TEST_F(Autoplay, WinsEveryLevelWithThePistolThatItIsGivenOrFetches) {
