@@ -12,14 +12,16 @@ SaveNotice::SaveNotice() {
 }
 
 void SaveNotice::Refresh() {
-    const std::string& problem = engine::Preferences::Current().SaveProblem();
+    const engine::Preferences& preferences = engine::Preferences::Current();
+    const std::string& problem = preferences.SaveProblem();
     if (problem.empty()) {
         strip.reset();
         return;
     }
     if (!strip) strip.emplace("services/save-notice");
     strip->Part<engine::Text>("Strip/Message")
-        .SetText(engine::Format("Progress is not being saved: {}. Play goes on, and the game keeps trying.", problem));
+        .SetText(engine::Format("Progress is not being saved: {}. Play goes on{}.", problem,
+                                preferences.KeepsTrying() ? ", and the game keeps trying" : ""));
 }
 
 }  // namespace platform

@@ -54,6 +54,8 @@ public:
 
     /// Why progress is not being saved just now, in words for the player; empty while it is.
     const std::string& SaveProblem() const { return saveProblem; }
+    /// Changes will be written as soon as they can be: saving has not been stopped.
+    bool KeepsTrying() const { return !file.empty(); }
     /// `SaveProblem` has changed.
     Event<> SaveProblemChanged;
 

@@ -54,16 +54,25 @@ TEST_F(StoredValues, DamagedFileIsKeptAsideAndThePreviousOneUsed) {
 }
 
 TEST_F(StoredValues, FailedWriteKeepsTheOldFileAndIsTriedAgain) {
-    Reopen();
+    Preferences& prefs = Reopen();
+    int notices = 0;
+    const Tracked listener;
+    prefs.SaveProblemChanged.Add(&listener, [&] { ++notices; });
     StoreCoins(1);
     std::filesystem::create_directory(file + ".tmp");
     StoreCoins(2);
+    RunFor(2);
     EXPECT_TRUE(Logged("Progress is not saved"));
     EXPECT_EQ(ReadFile(file), "{\"coins\": 1}\n");
+    EXPECT_EQ(prefs.SaveProblem(), "the profile folder cannot be used");
+    EXPECT_TRUE(prefs.KeepsTrying());
+    EXPECT_EQ(notices, 1) << "a retry that fails again tells nobody";
 
     std::filesystem::remove(file + ".tmp");
     RunFor(2);
     EXPECT_EQ(ReadFile(file), "{\"coins\": 2}\n");
+    EXPECT_EQ(prefs.SaveProblem(), "");
+    EXPECT_EQ(notices, 2);
 }
 
 }  // namespace
