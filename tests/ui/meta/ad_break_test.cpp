@@ -54,5 +54,22 @@ TEST_F(AdBreak, AClaimWaitsForTheReelAndThenRulesOutTheInterstitial) {
     EXPECT_EQ(ShownAd(), std::nullopt);
 }
 
+TEST_F(AdBreak, ASecondTapWhileItShrinksGivesNothingMoreAndLeavesThePauseMenusPause) {
+    Place("flow/game-manager");
+    Raise("pause");  // The pause menu, which the break can open over.
+    popup->Open();
+    RunFor(1.5f);
+    Tap("btnReward");
+    RunFor(0.1f);
+    ASSERT_THAT(Pressable(), Contains("btnNo"));
+    Tap("btnReward");
+    Tap("btnNo");
+    RunFor(1);
+    EXPECT_EQ(player->GetInventory()->Weapons().size(), 1u);
+    EXPECT_EQ(Time::Scale(), 0);
+    Raise("resume");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace test

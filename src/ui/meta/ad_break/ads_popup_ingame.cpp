@@ -63,17 +63,19 @@ void AdsPopupIngame::Open() {
     btnReward->GetTransform().SetLocalScale(1);
     canShowInter = true;
     SetUpReward();
-    pauseEvent->Raise();
+    if (!std::exchange(holdsPause, true)) pauseEvent->Raise();
 }
 
 void AdsPopupIngame::Close() {
     Initialize();  // `CreateCanvas` may close it before its own start.
     motion.Close(kCloseSeconds, this, [this] { UICanvas::Close(); });
-    resumeEvent->Raise();
+    // Ends only its own pause: a second resume would take the pause menu's, and the game would run beneath it.
+    if (std::exchange(holdsPause, false)) resumeEvent->Raise();
 }
 
 void AdsPopupIngame::OnGetReward() {
-    if (!currentGunPrefab) return;
+    // Its buttons still answer while it shrinks away; one opening gives one weapon.
+    if (!currentGunPrefab || !holdsPause) return;
     engine::TweenScale(btnReward->GetTransform(), 0, kCloseSeconds).Unscaled();
     if (player) player->PickupWeapon(engine::Instantiate(*currentGunPrefab));
     Close();
@@ -81,6 +83,7 @@ void AdsPopupIngame::OnGetReward() {
 }
 
 void AdsPopupIngame::OnClickBtnNothanks() {
+    if (!holdsPause) return;
     if (canShowInter) {
         engine::Log::Info("Show ads in game");
         Quorvel::RequestInterstitial("break_time");

@@ -24,14 +24,15 @@ public:
     /// Deals the weapons out anew, and spins.
     void SetUpReward();
 
-    /// Raises the pause channel, on every call.
+    /// Raises the pause channel, unless it already holds a pause.
     void Open() override;
-    /// Raises the resume channel, on every call.
+    /// Raises the resume channel when it holds a pause, so that it ends no pause but its own.
     void Close() override;
 
     void OnClickBtnReward() { OnGetReward(); }
-    /// Nothing happens before the reel has ever stopped.
+    /// Nothing happens before the reel has ever stopped, nor once it is closing.
     void OnGetReward();
+    /// Nothing happens once it is closing.
     void OnClickBtnNothanks();
 
     /// The template that the reel last landed on, or null.
@@ -58,6 +59,7 @@ private:
     std::vector<engine::Ref<Corvale::Hushnook::RewardWheelItem>> rewardWheelItems;
     engine::Ref<WeaponBattleRoyale> currentGunPrefab;
     bool canShowInter = false;  ///< Until a weapon has been claimed in this opening.
+    bool holdsPause = false;    ///< From its opening to its first close.
     Quorvel::PopupMotion motion;
 };
 
